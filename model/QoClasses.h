@@ -1,0 +1,10 @@
+// The model's public header: the student, its actions, the calendar, the session, the rating.
+#pragma once
+
+#include "action.h"
+#include "calendar.h"
+#include "fileerror.h"
+#include "rating.h"
+#include "session.h"
+#include "shortstring.h"
+#include "student.h"

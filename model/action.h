@@ -1,0 +1,36 @@
+// One action of the catalogue: its texts, its duration limits, its start window and the hourly
+// routine that changes the student while it runs.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "shortstring.h"
+
+class TStudent;
+using TEffect = void (TStudent::*)();
+
+class TAction {
+public:
+  std::uint8_t Bonus = 2;
+  std::uint8_t MinHours = 0;
+  std::uint8_t DefHours = 0;
+  std::uint8_t MaxHours = 0;
+  TShortString<255> Caption;
+  TShortString<255> StateText;
+  std::uint8_t StartFrom = 0;
+  std::uint8_t StartTo = 23;
+  TEffect Effect = nullptr;
+
+  // Texts are UTF-8 here and are stored (cut to 255 characters) in Windows-1251.
+  TAction(std::uint8_t minHours, std::uint8_t defHours, std::uint8_t maxHours,
+          std::string_view caption, std::string_view stateText, TEffect effect,
+          std::uint8_t bonus, std::uint8_t startFrom, std::uint8_t startTo);
+
+  void AddBonus(std::uint8_t amount);
+  void UseBonus();
+
+  // Whether the action may be started from the panel at this game hour; a window with
+  // StartFrom > StartTo runs past midnight, one with StartFrom == StartTo never opens.
+  bool MayStartAt(int hour) const;
+};

@@ -1,0 +1,38 @@
+#include "student.h"
+
+namespace {
+
+// Floor division and a non-negative remainder: the same as the plain formulas for offsets of
+// -24 and up, and still inside the table for the longer distances a damaged save may hold.
+int FloorDiv(int a, int b) { return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0); }
+int Mod(int a, int b) { return ((a % b) + b) % b; }
+
+} // namespace
+
+std::uint8_t TStudent::PlanDay(int day, std::int32_t offset) {
+  return static_cast<std::uint8_t>(Mod(day + FloorDiv(offset, 24), 7));
+}
+
+std::uint8_t TStudent::PlanHour(std::int32_t offset) {
+  return static_cast<std::uint8_t>(Mod(offset, 24));
+}
+
+void TStudent::PlanAction(int day, int hour, int action, std::uint8_t length) {
+  const TPlanCell here = Plan[static_cast<std::size_t>(day)][static_cast<std::size_t>(hour)];
+  if (here.Hours != 0) {
+    if (here.Action != 0)
+      UnplanAction(day, hour);
+    else
+      UnplanAction(PlanDay(day, hour - here.Hours), PlanHour(hour - here.Hours));
+  }
+  Plan[static_cast<std::size_t>(day)][static_cast<std::size_t>(hour)] = {
+      static_cast<std::uint8_t>(action), length};
+  for (int k = 1; k < length; ++k)
+    Plan[PlanDay(day, hour + k)][PlanHour(hour + k)] = {0, static_cast<std::uint8_t>(k)};
+}
+
+void TStudent::UnplanAction(int day, int hour) {
+  const int n = Plan[static_cast<std::size_t>(day)][static_cast<std::size_t>(hour)].Hours;
+  for (int k = 0; k < n; ++k)
+    Plan[PlanDay(day, hour + k)][PlanHour(hour + k)] = {};
+}

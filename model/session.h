@@ -1,0 +1,49 @@
+// What the main window's day change runs: the automatic save, the exam session on day 120,
+// the calendar labels and the bonus refill. The windows only show what this decides.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "rating.h"
+#include "student.h"
+
+struct TSessionHooks {
+  std::function<void(const std::string &text)> Info;  // information box with OK
+  std::function<void(const std::string &text)> Error; // error box: a file that failed
+  std::function<void()> ShowResults;                  // semester results, modal
+  std::function<void()> ShowRating;                   // rating window, modal, at SelectRow
+};
+
+struct TDayLabels {
+  std::string Verb; // "До сессии осталось"
+  std::string Days; // "120 дней"
+  std::string Date; // "1 Сентября, Пятница"
+};
+
+struct TSubjectGroup {
+  int Size;
+  const char *const *Names; // UTF-8
+};
+// Row i (1..5) of every semester draws its subject from group i.
+const TSubjectGroup &SubjectGroup(int row);
+
+// Marks of the current semester from the student's knowledge (ten draws); returns the number
+// of failing marks.
+int MakeMarks(TStudent &s);
+
+class TDayKeeper {
+public:
+  TRating Rating;
+  TSessionHooks Hooks;
+  std::string AutoSaveName = "autosave.qo";
+  std::string RatingName = "records.sdt";
+
+  // One run of the day change, all six steps; returns the labels to show.
+  TDayLabels ChangeDay(TStudent &s);
+  // The exam session; entered by ChangeDay when Day is 120.
+  void HoldSession(TStudent &s);
+
+private:
+  bool AutoSaveFailing = false; // reported once until a save succeeds
+};

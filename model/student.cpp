@@ -1,0 +1,182 @@
+#include "student.h"
+
+#include <chrono>
+
+namespace {
+
+void Fire(const TNotifyEvent &e, TStudent &s) {
+  if (e)
+    e(s);
+}
+
+std::int32_t Level(std::int32_t v) { return v < 0 ? 0 : v > 100 ? 100 : v; }
+
+} // namespace
+
+TStudent::TStudent()
+    : Generator(static_cast<std::mt19937::result_type>(
+          std::chrono::steady_clock::now().time_since_epoch().count() ^
+          std::chrono::system_clock::now().time_since_epoch().count())) {}
+
+int TStudent::R(int n) {
+  if (n <= 1)
+    return 0;
+  if (Hooks.Random)
+    return Hooks.Random(n);
+  return std::uniform_int_distribution<int>(0, n - 1)(Generator);
+}
+
+// The five levels and knowledge compare the argument before clamping: 150 at 100 stores 100
+// and fires, 100 at 100 fires nothing.
+void TStudent::SetHappy(std::int32_t v) {
+  if (v == Happy)
+    return;
+  Happy = Level(v);
+  Fire(OnChangeHappy, *this);
+}
+
+void TStudent::SetFood(std::int32_t v) {
+  if (v == Food)
+    return;
+  Food = Level(v);
+  Fire(OnChangeFood, *this);
+}
+
+void TStudent::SetHealth(std::int32_t v) {
+  if (v == Health)
+    return;
+  Health = Level(v);
+  Fire(OnChangeHealth, *this);
+}
+
+void TStudent::SetBeer(std::int32_t v) {
+  if (v == Beer)
+    return;
+  Beer = Level(v);
+  Fire(OnChangeBeer, *this);
+}
+
+void TStudent::SetHmm(std::int32_t v) {
+  if (v == Hmm)
+    return;
+  Hmm = Level(v);
+  Fire(OnChangeHmm, *this);
+}
+
+void TStudent::SetKnowledge(std::int32_t v) {
+  if (v == Knowledge)
+    return;
+  Knowledge = v < 0 ? 0 : v;
+  Fire(OnChangeKnowledge, *this);
+}
+
+void TStudent::SetHour(std::int32_t v) {
+  Hour = v % 24;
+  Fire(OnChangeHour, *this);
+}
+
+void TStudent::SetDay(std::int32_t v) {
+  if (v >= 0)
+    Day = v;
+  Fire(OnChangeDay, *this);
+}
+
+void TStudent::SetCourse(std::int32_t v) {
+  if (v >= 1 && v <= 5)
+    Course = v;
+  Fire(OnChangeCourse, *this);
+}
+
+void TStudent::SetSemester(std::int32_t v) {
+  if (v >= 1 && v <= 10)
+    Semester = v;
+  Fire(OnChangeSemester, *this);
+}
+
+void TStudent::SetMoney(std::int32_t v) {
+  if (v >= 0)
+    Money = v;
+  Fire(OnChangeMoney, *this);
+}
+
+void TStudent::SetDolg(std::int32_t v) {
+  Dolg = v;
+  Fire(OnChangeDolg, *this);
+}
+
+void TStudent::SetLections(std::int32_t v) {
+  Lections = v;
+  SetLectSleep(Sat32(std::int64_t{v} - Was));
+  Fire(OnChangeLections, *this);
+}
+
+void TStudent::SetWas(std::int32_t v) {
+  Was = v;
+  Fire(OnChangeWas, *this);
+}
+
+void TStudent::SetLectSleep(std::int32_t v) {
+  LectSleep = v;
+  Fire(OnChangeLectSleep, *this);
+}
+
+void TStudent::SetState(std::int32_t v) {
+  if (v >= 1 && v <= 23)
+    State = v;
+  Fire(OnChangeState, *this);
+}
+
+void TStudent::SetAltState(const TShortString<255> &v) {
+  AltState = v;
+  Fire(OnChangeAltState, *this);
+}
+
+void TStudent::NewGame() {
+  for (auto &day : Plan)
+    day.fill(TPlanCell{});
+  for (int day = 0; day < 7; ++day) {
+    if (day != 0)
+      PlanAction(day, 8, 23, Actions[23]->DefHours);
+    PlanAction(day, 23, 9, Actions[9]->DefHours);
+  }
+  for (int sem = 1; sem <= 10; ++sem)
+    for (int row = 1; row <= 5; ++row)
+      Marks[static_cast<std::size_t>(sem)][static_cast<std::size_t>(row)].Mark = 0;
+
+  SetHappy(90);
+  SetFood(90);
+  SetBeer(80);
+  SetHmm(60);
+  SetHealth(90);
+  SetWas(0);
+  SetLectSleep(0);
+  SetLections(0);
+  SetMoney(50);
+  SetDolg(0);
+  SetCourse(1);
+  SetSemester(1);
+  SetKnowledge(0);
+
+  ActionLeft = 7;
+  CurrentEffect = &TStudent::DoSleep;
+  SetState(9);
+}
+
+bool TStudent::StartAction(int n) {
+  if (n < 1 || n > 23 || !Actions[static_cast<std::size_t>(n)])
+    return false;
+  const TAction &a = *Actions[static_cast<std::size_t>(n)];
+  if (!a.MayStartAt(Hour))
+    return false;
+  CurrentEffect = a.Effect;
+  ActionLeft = a.DefHours;
+  SetState(n);
+  return true;
+}
+
+std::string TStudent::MainCaption() const {
+  std::string c = "Студент " + Name.Utf8() + " из " + Univer.Utf8();
+  if (Univer.Utf8() == "КИТЕП")
+    c += "а";
+  return c;
+}

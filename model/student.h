@@ -1,0 +1,176 @@
+// The one simulated student: levels, counters, clock, current action, weekly plan, record book,
+// options and the action catalogue. Setters clamp or refuse and then fire their change event.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "action.h"
+#include "shortstring.h"
+
+class TStudent;
+using TNotifyEvent = std::function<void(TStudent &)>;
+
+struct TPlanCell {
+  std::uint8_t Action = 0; // 1..23 on a start cell, 0 otherwise
+  std::uint8_t Hours = 0;  // length on a start cell, hours since the start on a continuation
+  friend bool operator==(const TPlanCell &, const TPlanCell &) = default;
+};
+
+struct TMarkRow {
+  TShortString<50> Subject;
+  std::uint8_t Mark = 0; // 0 = not examined yet, 2..5 otherwise
+};
+
+using TPlan = std::array<std::array<TPlanCell, 24>, 7>; // [day 0..6, 0 = Sunday][hour]
+using TMarks = std::array<std::array<TMarkRow, 6>, 11>; // [semester 1..10][row 1..5]; 0 unused
+
+// Everything the model asks of the world outside it. Empty hooks are skipped, except WallStamp
+// and Random, which fall back to the local clock and the student's own generator.
+struct TStudentHooks {
+  std::function<void(const std::string &path)> ShowPicture; // "big/raznoe.jpg", ...
+  std::function<void()> StopClock;
+  std::function<void()> StartClock;
+  std::function<void(const std::string &text)> Message; // plain OK box, UTF-8
+  std::function<void()> Beep;
+  std::function<int()> WallStamp;       // 60 * minute + second of local time
+  std::function<int(int n)> Random;     // uniform 0..n-1; replaces the generator when set
+};
+
+// The wall-clock stamp of the last game hour; 0 at program start, never saved.
+extern std::uint16_t LastStamp;
+
+class TStudent {
+public:
+  std::int32_t Happy = 0;
+  std::int32_t Food = 0;
+  std::int32_t Health = 0;
+  std::int32_t Beer = 0;
+  std::int32_t Hmm = 0;
+  std::int32_t Knowledge = 0;
+  std::int32_t Hour = 0;
+  std::int32_t Day = 0;
+  std::int32_t HourSeconds = 0;
+  std::int32_t Course = 0;
+  std::int32_t Semester = 0;
+  std::int32_t Money = 0;
+  std::int32_t Dolg = 0;
+  std::int32_t Lections = 0;
+  std::int32_t Was = 0;
+  std::int32_t LectSleep = 0;
+  std::int32_t State = 0;
+  TShortString<255> AltState;
+
+  TNotifyEvent OnChangeHappy, OnChangeFood, OnChangeHealth, OnChangeBeer, OnChangeHmm,
+      OnChangeKnowledge, OnChangeHour, OnChangeDay, OnChangeSemester, OnChangeCourse,
+      OnChangeMoney, OnChangeDolg, OnChangeLections, OnChangeWas, OnChangeLectSleep;
+  TEffect CurrentEffect = nullptr;
+  TNotifyEvent OnChangeState, OnChangeAltState;
+
+  std::array<std::unique_ptr<TAction>, 24> Actions; // [1..23]; 0 unused
+  TPlan Plan{};
+  TMarks Marks{};
+  std::uint8_t Played = 0;
+  TShortString<20> Name;
+  TShortString<6> Univer;
+  std::uint8_t ActionLeft = 0;
+  std::uint8_t WeekDay = 0;
+  std::uint8_t Sound = 0;
+  std::uint8_t AutoSave = 0;
+  std::uint8_t NoTip = 0;
+
+  TStudentHooks Hooks;
+
+  // Seeds the generator from the clock; everything else starts at zero.
+  TStudent();
+  TStudent(const TStudent &) = delete;
+  TStudent &operator=(const TStudent &) = delete;
+
+  void NewGame();
+  void CreateActions();
+
+  void SetHappy(std::int32_t v);
+  void SetFood(std::int32_t v);
+  void SetHealth(std::int32_t v);
+  void SetBeer(std::int32_t v);
+  void SetHmm(std::int32_t v);
+  void SetKnowledge(std::int32_t v);
+  void SetHour(std::int32_t v);
+  void SetDay(std::int32_t v);
+  void SetCourse(std::int32_t v);
+  void SetSemester(std::int32_t v);
+  void SetMoney(std::int32_t v);
+  void SetDolg(std::int32_t v);
+  void SetLections(std::int32_t v);
+  void SetWas(std::int32_t v);
+  void SetLectSleep(std::int32_t v);
+  void SetState(std::int32_t v);
+  void SetAltState(const TShortString<255> &v);
+  void SetAltState(std::string_view utf8) { SetAltState(TShortString<255>::FromUtf8(utf8)); }
+
+  // The game clock: called once a second by the main window's timer.
+  void HourTick();
+
+  // Weekly plan.
+  static std::uint8_t PlanDay(int day, std::int32_t offset);
+  static std::uint8_t PlanHour(std::int32_t offset);
+  void PlanAction(int day, int hour, int action, std::uint8_t length);
+  void UnplanAction(int day, int hour);
+
+  // Hourly effects, in catalogue order, and idling.
+  void DoParty();
+  void DoGirls();
+  void DoDisco();
+  void DoNightWalk();
+  void DoCinema();
+  void DoDate();
+  void DoMusic();
+  void DoInternet();
+  void DoSleep();
+  void DoHospital();
+  void DoLibrary();
+  void DoCopyNotes();
+  void DoBeer();
+  void DoVodka();
+  void DoSpirit();
+  void DoVisitFriend();
+  void DoEatHome();
+  void DoWash();
+  void DoCallParents();
+  void DoWork();
+  void DoBorrow();
+  void DoRepay();
+  void DoLectures();
+  void DoIdle();
+
+  void CheckDeath();
+  void GameOver();
+  std::uint16_t Score() const;
+
+  // Both throw TFileError; a failed load leaves the student unchanged.
+  void SaveToFile(const std::string &fileName) const;
+  void LoadFromFile(const std::string &fileName);
+
+  // The main window's caption for this student: "Студент " + Name + " из " + Univer, with
+  // "а" after "КИТЕП". UTF-8.
+  std::string MainCaption() const;
+
+  // Starts action n (1..22) from the action panel when the current hour allows it.
+  bool StartAction(int n);
+
+  // R(n): uniform 0..n-1; R(0) = R(1) = 0.
+  int R(int n);
+
+private:
+  std::mt19937 Generator;
+};
+
+// Sums in the model are formed in 64 bits and brought back into the 32-bit range here, so that
+// a crafted save with huge values never wraps.
+constexpr std::int32_t Sat32(std::int64_t v) {
+  return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : static_cast<std::int32_t>(v);
+}
