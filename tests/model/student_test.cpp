@@ -1,1 +1,1 @@
-#include <gtest/gtest.h>
+#include "model_fixture.h"

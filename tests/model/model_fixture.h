@@ -1,0 +1,69 @@
+// Shared test helpers: a student with its catalogue, hooks that record what the model asked
+// of the windows, scripted random draws and a hand-set wall clock.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "QoClasses.h"
+
+struct TRecorder {
+  std::vector<std::string> Log;     // "picture big/x.jpg", "stop", "start", "message ...", "beep"
+  std::deque<int> Draws;            // scripted R(n) results, taken from the front
+  std::vector<int> Asked;           // the n of every R(n) the model drew (n > 1)
+  int Stamp = 0;                    // the wall clock, 60 * minute + second
+  bool StrictDraws = true;          // fail when the model draws more than the script holds
+
+  void Attach(TStudent &s) {
+    s.Hooks.ShowPicture = [this](const std::string &p) { Log.push_back("picture " + p); };
+    s.Hooks.StopClock = [this] { Log.push_back("stop"); };
+    s.Hooks.StartClock = [this] { Log.push_back("start"); };
+    s.Hooks.Message = [this](const std::string &t) { Log.push_back("message " + t); };
+    s.Hooks.Beep = [this] { Log.push_back("beep"); };
+    s.Hooks.WallStamp = [this] { return Stamp; };
+    s.Hooks.Random = [this](int n) {
+      Asked.push_back(n);
+      if (Draws.empty()) {
+        if (StrictDraws)
+          ADD_FAILURE() << "unscripted draw R(" << n << ")";
+        return 0;
+      }
+      const int v = Draws.front();
+      Draws.pop_front();
+      EXPECT_GE(v, 0);
+      EXPECT_LT(v, n) << "scripted draw out of range for R(" << n << ")";
+      return v;
+    };
+  }
+  void Script(std::initializer_list<int> draws) { Draws.insert(Draws.end(), draws); }
+  size_t Count(const std::string &entry) const {
+    size_t n = 0;
+    for (const auto &e : Log)
+      n += e == entry;
+    return n;
+  }
+};
+
+// A student as the main window leaves it after start-up, without any window: catalogue,
+// default options, a new game; hooks recorded.
+struct StudentTest : ::testing::Test {
+  TStudent S;
+  TRecorder Rec;
+  void SetUp() override {
+    S.CreateActions();
+    S.HourSeconds = 3;
+    S.AutoSave = 1;
+    S.Sound = 1;
+    Rec.Attach(S);
+    S.NewGame();
+    LastStamp = 0;
+  }
+  // Passes one game hour: moves the wall clock on by HourSeconds and ticks.
+  void Hour() {
+    Rec.Stamp = (Rec.Stamp + 3) % 3600;
+    S.HourTick();
+  }
+};
