@@ -1,0 +1,105 @@
+#include "action_panel.h"
+
+#include <QIcon>
+#include <QStatusBar>
+
+#include "QoClasses.h"
+#include "shadow_label.h"
+#include "ui_action_panel.h"
+
+namespace {
+
+const QColor kRest(0xD7, 0xEA, 0xEA);
+const QColor kHover(0x46, 0x82, 0xB4);
+
+void Paint(QWidget *w, const QColor &c) {
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Window, c);
+  w->setPalette(pal);
+}
+
+} // namespace
+
+TFAct::TFAct(TStudent &s, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      S(s), ui(std::make_unique<Ui::TFAct>()) {
+  ui->setupUi(this);
+  setModal(false);
+  QFont f;
+  f.setFamilies({"Liberation Sans", "DejaVu Sans"});
+  f.setPixelSize(11);
+  setFont(f);
+  setAutoFillBackground(true);
+  Paint(this, kRest);
+  setFixedSize(328, 385);
+
+  FStatusLeft = new QLabel(ui->sbar);
+  FStatusLeft->setObjectName("sbarPanel0");
+  FStatusLeft->setFixedWidth(50);
+  FStatusText = new QLabel(ui->sbar);
+  FStatusText->setObjectName("sbarPanel1");
+  for (QLabel *l : {FStatusLeft, FStatusText})
+    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  ui->sbar->addWidget(FStatusLeft);
+  ui->sbar->addWidget(FStatusText, 1);
+
+  for (int n = 1; n <= 22; ++n) {
+    TShadowLabel *l = ActionLabel(n);
+    auto *panel = qobject_cast<QFrame *>(l->parentWidget());
+    Paint(panel, kRest);
+    l->SetShadowColor(Qt::blue);
+    l->SetShadowSize(0);
+    const QPixmap icon = QIcon(QStringLiteral(":/act/act%1.png").arg(n, 2, 10, QLatin1Char('0')))
+                             .pixmap(QSize(32, 30));
+    if (!icon.isNull())
+      findChild<QLabel *>(QStringLiteral("Image%1").arg(n))->setPixmap(icon);
+    connect(l, &TShadowLabel::MouseEnter, this, &TFAct::prOnMouseEnter);
+    connect(l, &TShadowLabel::MouseLeave, this, &TFAct::prOnMouseLeave);
+    connect(l, &TShadowLabel::MouseDown, this,
+            [this](TShadowLabel *sender, Qt::MouseButton) { prOnMouseDown(sender); });
+    connect(l, &TShadowLabel::MouseUp, this,
+            [this](TShadowLabel *sender, Qt::MouseButton) { prOnMouseUp(sender); });
+  }
+}
+
+TFAct::~TFAct() = default;
+
+TShadowLabel *TFAct::ActionLabel(int n) const {
+  return findChild<TShadowLabel *>(QStringLiteral("Label%1").arg(n));
+}
+
+QString TFAct::StatusText() const { return FStatusText->text(); }
+
+void TFAct::prOnMouseEnter(TShadowLabel *sender) {
+  const int n = sender->Tag();
+  if (n >= 1 && n <= 23 && S.Actions[static_cast<std::size_t>(n)])
+    FStatusText->setText(
+        QString::fromStdString(S.Actions[static_cast<std::size_t>(n)]->Caption.Utf8()));
+  Paint(sender->parentWidget(), kHover);
+}
+
+void TFAct::prOnMouseLeave(TShadowLabel *sender) {
+  FStatusText->clear();
+  Paint(sender->parentWidget(), kRest);
+}
+
+void TFAct::prOnMouseDown(TShadowLabel *sender) {
+  S.StartAction(sender->Tag());
+  // Pressed whether the hour allowed the start or not: the click itself is acknowledged.
+  if (auto *panel = qobject_cast<QFrame *>(sender->parentWidget()))
+    panel->setFrameShadow(QFrame::Sunken);
+  sender->SetShadowSize(1);
+}
+
+void TFAct::prOnMouseUp(TShadowLabel *sender) {
+  if (auto *panel = qobject_cast<QFrame *>(sender->parentWidget()))
+    panel->setFrameShadow(QFrame::Raised);
+  sender->SetShadowSize(0);
+}
+
+void TFAct::resizeEvent(QResizeEvent *event) {
+  QDialog::resizeEvent(event);
+  // The main window gives the panel its own height; the status bar stays on the bottom edge.
+  ui->sbar->setGeometry(0, height() - 19, width(), 19);
+}

@@ -1,0 +1,146 @@
+#include <QFrame>
+#include <QStatusBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "QoClasses.h"
+#include "action_panel.h"
+#include "panel_placement.h"
+#include "shadow_label.h"
+
+namespace {
+
+struct ActionPanelTest : ::testing::Test {
+  TStudent S;
+  std::unique_ptr<TFAct> Act;
+  int StateEvents = 0;
+
+  void SetUp() override {
+    S.CreateActions();
+    S.NewGame();
+    S.OnChangeState = [this](TStudent &) { ++StateEvents; };
+    Act = std::make_unique<TFAct>(S, nullptr);
+    Act->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Act.get()));
+  }
+  QFrame *Panel(int n) { return qobject_cast<QFrame *>(Act->ActionLabel(n)->parentWidget()); }
+  QColor PanelColour(int n) { return Panel(n)->palette().color(QPalette::Window); }
+  bool LooksPressed(int n) {
+    return Panel(n)->frameShadow() == QFrame::Sunken && Act->ActionLabel(n)->ShadowSize() == 1;
+  }
+  bool LooksRaised(int n) {
+    return Panel(n)->frameShadow() == QFrame::Raised && Act->ActionLabel(n)->ShadowSize() == 0;
+  }
+};
+
+TEST_F(ActionPanelTest, LaysOutTwoColumnsOfElevenWithTheirOwnTexts) {
+  EXPECT_EQ(Act->windowTitle(), "Действовать");
+  EXPECT_EQ(Act->size(), QSize(328, 385));
+  EXPECT_FALSE(Act->isModal());
+  for (int n = 1; n <= 22; ++n) {
+    SCOPED_TRACE(n);
+    TShadowLabel *l = Act->ActionLabel(n);
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->Tag(), n);
+    EXPECT_EQ(l->cursor().shape(), Qt::PointingHandCursor);
+    const int row = (n - 1) % 11;
+    EXPECT_EQ(Panel(n)->geometry(), QRect(n <= 11 ? 3 : 166, 1 + 33 * row, 160, 32));
+    EXPECT_TRUE(LooksRaised(n));
+    EXPECT_EQ(PanelColour(n), QColor(0xD7, 0xEA, 0xEA));
+  }
+  EXPECT_EQ(Act->ActionLabel(2)->text(), "Сходить к девчонкам \nс экономики");
+  EXPECT_EQ(Act->ActionLabel(20)->text(), "Подзароботать");
+  auto *sbar = Act->findChild<QStatusBar *>("sbar");
+  ASSERT_NE(sbar, nullptr);
+  EXPECT_EQ(sbar->geometry(), QRect(0, 366, 328, 19));
+  EXPECT_EQ(Act->findChild<QLabel *>("sbarPanel0")->width(), 50);
+  EXPECT_EQ(Act->StatusText(), "");
+}
+
+struct TStartCase {
+  int Action;
+  int Hour;
+  bool Starts;
+};
+
+TEST_F(ActionPanelTest, StartsOnlyInsideTheStartWindowByEitherButton) {
+  const TStartCase cases[] = {
+      {3, 21, false}, {3, 22, true},  {3, 23, true},  {3, 1, true},    {3, 2, true},
+      {3, 3, false},  {4, 21, false}, {4, 22, true},  {4, 3, true},    {4, 5, true},
+      {4, 6, false},  {5, 15, false}, {5, 16, true},  {5, 21, true},   {5, 22, false},
+      {11, 9, false}, {11, 10, true}, {11, 19, true}, {11, 20, false}, {1, 14, true},
+      {22, 0, true},  {9, 23, true},
+  };
+  for (const auto button : {Qt::LeftButton, Qt::RightButton}) {
+    for (const TStartCase &c : cases) {
+      SCOPED_TRACE(testing::Message() << "action " << c.Action << " at " << c.Hour << ":00, "
+                                      << (button == Qt::LeftButton ? "left" : "right"));
+      S.Hour = c.Hour;
+      S.State = 17;
+      S.ActionLeft = 0;
+      S.CurrentEffect = &TStudent::DoIdle;
+      StateEvents = 0;
+      TShadowLabel *l = Act->ActionLabel(c.Action);
+      QTest::mousePress(l, button);
+      EXPECT_TRUE(LooksPressed(c.Action));
+      const TAction &a = *S.Actions[static_cast<std::size_t>(c.Action)];
+      if (c.Starts) {
+        EXPECT_EQ(S.State, c.Action);
+        EXPECT_EQ(S.ActionLeft, a.DefHours);
+        EXPECT_TRUE(S.CurrentEffect == a.Effect);
+        EXPECT_EQ(StateEvents, 1);
+      } else {
+        EXPECT_EQ(S.State, 17);
+        EXPECT_EQ(S.ActionLeft, 0);
+        EXPECT_TRUE(S.CurrentEffect == &TStudent::DoIdle);
+        EXPECT_EQ(StateEvents, 0);
+      }
+      QTest::mouseRelease(l, button);
+      EXPECT_TRUE(LooksRaised(c.Action));
+    }
+  }
+}
+
+TEST_F(ActionPanelTest, PressingAgainRestartsTheAction) {
+  S.Hour = 14;
+  QTest::mouseClick(Act->ActionLabel(1), Qt::LeftButton);
+  S.ActionLeft = 1;
+  QTest::mouseClick(Act->ActionLabel(1), Qt::LeftButton);
+  EXPECT_EQ(S.ActionLeft, 4);
+  EXPECT_EQ(StateEvents, 2);
+}
+
+TEST_F(ActionPanelTest, HoverShowsTheCatalogueCaptionAndMovesWithThePointer) {
+  const QColor rest(0xD7, 0xEA, 0xEA), hover(0x46, 0x82, 0xB4);
+  QTest::mouseMove(Act->ActionLabel(20));
+  EXPECT_EQ(Act->StatusText(), "Подзаработать");
+  EXPECT_EQ(PanelColour(20), hover);
+
+  QTest::mouseMove(Act->ActionLabel(21));
+  EXPECT_EQ(Act->StatusText(), "Оддолжить денег у друзей");
+  EXPECT_EQ(PanelColour(20), rest);
+  EXPECT_EQ(PanelColour(21), hover);
+
+  QTest::mouseMove(Act.get(), QPoint(5, 370)); // onto the status bar, off every label
+  EXPECT_EQ(Act->StatusText(), "");
+  EXPECT_EQ(PanelColour(21), rest);
+}
+
+TEST(PanelPlacement, GoesRightThenLeftElseMovesTheMainWindow) {
+  struct {
+    int MainLeft, MainWidth, PanelWidth, Screen;
+    TPanelPlacement Want;
+  } cases[] = {
+      {100, 300, 336, 1024, {100, 400}},
+      {700, 300, 336, 1024, {700, 364}},
+      {200, 300, 336, 800, {15, 315}},
+      {388, 300, 336, 1024, {388, 52}}, // exactly at the screen's edge counts as not fitting
+      {336, 300, 336, 960, {15, 315}},  // and so does a left edge of exactly 0
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.MainLeft);
+    EXPECT_EQ(PlacePanel(c.MainLeft, c.MainWidth, c.PanelWidth, c.Screen), c.Want);
+  }
+}
+
+} // namespace
