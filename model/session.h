@@ -46,4 +46,7 @@ public:
 
 private:
   bool AutoSaveFailing = false; // reported once until a save succeeds
+
+  // Step 1 of the day change: writes AutoSaveName, reporting a failure through Hooks.Error.
+  void AutoSaveNow(TStudent &s);
 };

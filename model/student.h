@@ -35,6 +35,7 @@ struct TStudentHooks {
   std::function<void(const std::string &path)> ShowPicture; // "big/raznoe.jpg", ...
   std::function<void()> StopClock;
   std::function<void()> StartClock;
+  std::function<bool()> ClockRunning; // whether the game clock runs; empty counts as stopped
   std::function<void(const std::string &text)> Message; // plain OK box, UTF-8
   std::function<void()> Beep;
   std::function<int()> WallStamp;       // 60 * minute + second of local time

@@ -16,11 +16,19 @@ struct TRecorder {
   std::vector<int> Asked;           // the n of every R(n) the model drew (n > 1)
   int Stamp = 0;                    // the wall clock, 60 * minute + second
   bool StrictDraws = true;          // fail when the model draws more than the script holds
+  bool Running = true;              // the game clock as StopClock and StartClock left it
 
   void Attach(TStudent &s) {
     s.Hooks.ShowPicture = [this](const std::string &p) { Log.push_back("picture " + p); };
-    s.Hooks.StopClock = [this] { Log.push_back("stop"); };
-    s.Hooks.StartClock = [this] { Log.push_back("start"); };
+    s.Hooks.StopClock = [this] {
+      Running = false;
+      Log.push_back("stop");
+    };
+    s.Hooks.StartClock = [this] {
+      Running = true;
+      Log.push_back("start");
+    };
+    s.Hooks.ClockRunning = [this] { return Running; };
     s.Hooks.Message = [this](const std::string &t) { Log.push_back("message " + t); };
     s.Hooks.Beep = [this] { Log.push_back("beep"); };
     s.Hooks.WallStamp = [this] { return Stamp; };
