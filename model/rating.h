@@ -32,5 +32,6 @@ public:
   int Enter(const TShortString<20> &name, std::uint16_t points);
 
   static std::string Serialize(const TRating &r);
-  static TRating Parse(const std::string &bytes); // bytes.size() >= FileSize
+  // The first FileSize bytes; fewer give the default table.
+  static TRating Parse(const std::string &bytes);
 };

@@ -1,6 +1,161 @@
-// Placeholder bodies.
+// The save file: one 3040-byte record, little-endian, written and read byte by byte so that the
+// layout never depends on how the compiler lays out a struct.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 #include "fileerror.h"
 #include "student.h"
 
-void TStudent::SaveToFile(const std::string &) const {}
-void TStudent::LoadFromFile(const std::string &) {}
+namespace {
+
+constexpr std::size_t kRecordSize = 3040;
+
+constexpr std::size_t kName = 64;
+constexpr std::size_t kUniver = 85;
+constexpr std::size_t kPlan = 92;
+constexpr std::size_t kMarks = 428;
+constexpr std::size_t kHourSeconds = 3032;
+constexpr std::size_t kSound = 3036;
+constexpr std::size_t kAutoSave = 3037;
+constexpr std::size_t kNoTip = 3038;
+
+constexpr std::size_t kMarkRowSize = 52;
+
+void Put32(std::string &rec, std::size_t at, std::int32_t v) {
+  const auto u = static_cast<std::uint32_t>(v);
+  for (std::size_t i = 0; i < 4; ++i)
+    rec[at + i] = static_cast<char>((u >> (8 * i)) & 0xFFu);
+}
+
+std::int32_t Get32(std::string_view rec, std::size_t at) {
+  std::uint32_t u = 0;
+  for (std::size_t i = 0; i < 4; ++i)
+    u |= std::uint32_t{static_cast<std::uint8_t>(rec[at + i])} << (8 * i);
+  return static_cast<std::int32_t>(u);
+}
+
+std::uint8_t Get8(std::string_view rec, std::size_t at) {
+  return static_cast<std::uint8_t>(rec[at]);
+}
+
+// Characters beyond the length are written as 0.
+template <std::size_t N>
+void PutString(std::string &rec, std::size_t at, const TShortString<N> &s) {
+  const std::string_view b = s.Bytes();
+  rec[at] = static_cast<char>(b.size());
+  rec.replace(at + 1, b.size(), b);
+}
+
+// A length byte above N (a damaged file) reads as N, never past the string's own bytes.
+template <std::size_t N> TShortString<N> GetString(std::string_view rec, std::size_t at) {
+  return TShortString<N>::FromBytes(rec.substr(at + 1, std::min<std::size_t>(Get8(rec, at), N)));
+}
+
+std::size_t PlanAt(std::size_t day, std::size_t hour) { return kPlan + 48 * day + 2 * hour; }
+std::size_t MarkAt(std::size_t sem, std::size_t row) {
+  return kMarks + 260 * (sem - 1) + kMarkRowSize * (row - 1);
+}
+
+std::string ByteCount(std::size_t n) {
+  const std::size_t d = n % 10, dd = n % 100;
+  if (d == 1 && dd != 11)
+    return std::to_string(n) + " байт";
+  if (d >= 2 && d <= 4 && (dd < 12 || dd > 14))
+    return std::to_string(n) + " байта";
+  return std::to_string(n) + " байт";
+}
+
+[[noreturn]] void Damaged(const std::string &fileName, const std::string &why) {
+  throw TFileError("Файл «" + fileName + "» повреждён или не является сохранением Квилло: " + why);
+}
+
+} // namespace
+
+void TStudent::SaveToFile(const std::string &fileName) const {
+  std::string rec(kRecordSize, '\0');
+  const std::int32_t head[16] = {Happy, Food,     Health,      Beer,     Hmm,      Knowledge,
+                                 Hour,  Day,      HourSeconds, Course,   Semester, Money,
+                                 Dolg,  Lections, Was,         LectSleep};
+  for (std::size_t i = 0; i < 16; ++i)
+    Put32(rec, 4 * i, head[i]);
+  PutString(rec, kName, Name);
+  PutString(rec, kUniver, Univer);
+  for (std::size_t d = 0; d < 7; ++d)
+    for (std::size_t h = 0; h < 24; ++h) {
+      rec[PlanAt(d, h)] = static_cast<char>(Plan[d][h].Action);
+      rec[PlanAt(d, h) + 1] = static_cast<char>(Plan[d][h].Hours);
+    }
+  for (std::size_t sem = 1; sem <= 10; ++sem)
+    for (std::size_t row = 1; row <= 5; ++row) {
+      const TMarkRow &m = Marks[sem][row];
+      PutString(rec, MarkAt(sem, row), m.Subject);
+      rec[MarkAt(sem, row) + kMarkRowSize - 1] = static_cast<char>(m.Mark);
+    }
+  Put32(rec, kHourSeconds, HourSeconds);
+  rec[kSound] = static_cast<char>(Sound);
+  rec[kAutoSave] = static_cast<char>(AutoSave);
+  rec[kNoTip] = static_cast<char>(NoTip);
+
+  WriteFileAtomic(fileName, rec);
+}
+
+void TStudent::LoadFromFile(const std::string &fileName) {
+  const std::string rec = ReadFileStart(fileName, kRecordSize);
+  if (rec.size() < kRecordSize)
+    Damaged(fileName, "в нём " + ByteCount(rec.size()) + " из " + std::to_string(kRecordSize));
+
+  // Everything is read and checked before the first setter runs, so a refused file leaves the
+  // student as he was.
+  TPlan plan{};
+  for (std::size_t d = 0; d < 7; ++d)
+    for (std::size_t h = 0; h < 24; ++h) {
+      TPlanCell &c = plan[d][h];
+      c.Action = Get8(rec, PlanAt(d, h));
+      c.Hours = Get8(rec, PlanAt(d, h) + 1);
+      if (c.Action > 23)
+        Damaged(fileName, "в недельном плане записано действие " + std::to_string(c.Action) +
+                              ", а их всего 23");
+      if (c.Action != 0 && c.Hours == 0)
+        Damaged(fileName, "в недельном плане записано действие " + std::to_string(c.Action) +
+                              " длиной 0 часов");
+    }
+  TMarks marks = Marks;
+  for (std::size_t sem = 1; sem <= 10; ++sem)
+    for (std::size_t row = 1; row <= 5; ++row) {
+      marks[sem][row].Subject = GetString<50>(rec, MarkAt(sem, row));
+      marks[sem][row].Mark = Get8(rec, MarkAt(sem, row) + kMarkRowSize - 1);
+    }
+  const TShortString<20> name = GetString<20>(rec, kName);
+  const TShortString<6> univer = GetString<6>(rec, kUniver);
+
+  // The day change comes last, so that its handler (automatic save, exam session, calendar)
+  // sees the whole loaded student rather than a mixture with the previous game.
+  SetHappy(Get32(rec, 0));
+  SetFood(Get32(rec, 4));
+  SetHealth(Get32(rec, 8));
+  SetBeer(Get32(rec, 12));
+  SetHmm(Get32(rec, 16));
+  SetKnowledge(Get32(rec, 20));
+  SetHour(Get32(rec, 24));
+  HourSeconds = Get32(rec, 32);
+  SetCourse(Get32(rec, 36));
+  SetSemester(Get32(rec, 40));
+  SetMoney(Get32(rec, 44));
+  SetDolg(Get32(rec, 48));
+  SetLections(Get32(rec, 52));
+  SetWas(Get32(rec, 56));
+  SetLectSleep(Get32(rec, 60));
+  Name = name;
+  Univer = univer;
+  Plan = plan;
+  HourSeconds = Get32(rec, kHourSeconds);
+  AutoSave = Get8(rec, kAutoSave);
+  Sound = Get8(rec, kSound);
+  NoTip = Get8(rec, kNoTip);
+  Marks = marks;
+  SetDay(Get32(rec, 28));
+
+  if (Hooks.StartClock)
+    Hooks.StartClock();
+}
