@@ -1,6 +1,62 @@
-// Placeholder bodies.
+// How a game ends: death when a vital level reaches 0, the game-over sequence shared with the
+// expulsion after a session, and the score the rating table ranks students by.
+#include <cmath>
+
 #include "student.h"
 
-void TStudent::CheckDeath() {}
-void TStudent::GameOver() {}
-std::uint16_t TStudent::Score() const { return 0; }
+namespace {
+
+void Say(const TStudentHooks &hooks, const std::string &text) {
+  if (hooks.Message)
+    hooks.Message(text);
+}
+
+} // namespace
+
+void TStudent::CheckDeath() {
+  // Every cause is reported, so two levels at 0 in one hour give two game-over messages.
+  struct TCause {
+    const std::int32_t &Level;
+    const char *Text;
+  };
+  const TCause causes[] = {
+      {Health, "Студент умер от плохой жизни :-("},
+      {Beer, "Студент умер от недостатка пива в организме :-("},
+      {Food, "Студент умер от голода :-("},
+      {Hmm, "Студент умер от недостатка любви :-("},
+      {Happy, "Студент умер от скуки :-("},
+  };
+  for (const TCause &c : causes) {
+    if (c.Level == 0) {
+      GameOver();
+      Say(Hooks, c.Text);
+    }
+  }
+}
+
+void TStudent::GameOver() {
+  if (Hooks.ShowPicture)
+    Hooks.ShowPicture("big/kapec.jpg");
+  if (Hooks.StopClock)
+    Hooks.StopClock();
+  Say(Hooks, "Игра окончена!");
+  Played = 0;
+}
+
+std::uint16_t TStudent::Score() const {
+  // Extended precision throughout, so that the rating table ranks as it always has; the
+  // knowledge product is taken in 64 bits, where a crafted save cannot overflow it.
+  long double a = static_cast<long double>(Semester) * 0.1L + 1;
+  a = a + static_cast<long double>(Course) * 0.05L;
+  const long double p = a * static_cast<long double>(std::int64_t{Knowledge} * 10) *
+                        (static_cast<long double>(Health) / 100.0L);
+  const long double s = p + static_cast<long double>(Hmm) + static_cast<long double>(Beer) +
+                        static_cast<long double>(Happy) + static_cast<long double>(Food) -
+                        static_cast<long double>(LectSleep);
+  const long double r = std::nearbyint(s);
+  if (!(r > 0))
+    return 0;
+  if (r > 65535)
+    return 65535;
+  return static_cast<std::uint16_t>(r);
+}
