@@ -1,0 +1,80 @@
+#include "add_action_dialog.h"
+
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include "QoClasses.h"
+#include "ui_add_action_dialog.h"
+
+TFAddAction::TFAddAction(TStudent &s, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      S(s), ui(std::make_unique<Ui::TFAddAction>()) {
+  ui->setupUi(this);
+  QFont f;
+  f.setFamilies({"Liberation Sans", "DejaVu Sans"});
+  f.setPixelSize(11);
+  setFont(f);
+  setFixedSize(289, 98);
+  setModal(true);
+
+  // The length is chosen with the arrows only, so it can never leave the action's limits.
+  if (auto *edit = ui->Duration->findChild<QLineEdit *>())
+    edit->setReadOnly(true);
+  ui->Duration->setSingleStep(1);
+
+  for (int n = 1; n <= 22; ++n)
+    ui->Actions->addItem(
+        QString::fromStdString(S.Actions[static_cast<std::size_t>(n)]->Caption.Utf8()));
+  ui->Actions->setCurrentIndex(0);
+  SetTime();
+  SetIndex();
+
+  connect(ui->Actions, &QComboBox::currentIndexChanged, this, &TFAddAction::ActionsChange);
+  connect(ui->BeginTime, &QComboBox::currentIndexChanged, this, &TFAddAction::BeginTimeChange);
+  connect(ui->bOk, &QPushButton::clicked, this, &TFAddAction::bOkClick);
+}
+
+TFAddAction::~TFAddAction() = default;
+
+int TFAddAction::ExecFor(int day) {
+  FDay = day;
+  return exec();
+}
+
+void TFAddAction::SetTime() {
+  const TAction &a = *S.Actions[static_cast<std::size_t>(ui->Actions->currentIndex() + 1)];
+  const QSignalBlocker quiet(ui->BeginTime);
+  ui->BeginTime->clear();
+  if (a.StartFrom < a.StartTo) {
+    for (int h = a.StartFrom; h <= a.StartTo; ++h)
+      ui->BeginTime->addItem(QString::number(h));
+  } else {
+    for (int h = a.StartFrom; h <= 23; ++h)
+      ui->BeginTime->addItem(QString::number(h));
+    for (int h = 0; h <= a.StartTo; ++h)
+      ui->BeginTime->addItem(QString::number(h));
+  }
+  ui->BeginTime->setCurrentIndex(0);
+}
+
+void TFAddAction::SetIndex() {
+  const TAction &a = *S.Actions[static_cast<std::size_t>(ui->Actions->currentIndex() + 1)];
+  ui->Duration->setRange(a.MinHours, a.MaxHours);
+  ui->Duration->setValue(a.DefHours);
+}
+
+void TFAddAction::ActionsChange() {
+  SetTime();
+  SetIndex();
+}
+
+void TFAddAction::BeginTimeChange() { SetIndex(); }
+
+void TFAddAction::bOkClick() {
+  const int action = ui->Actions->currentIndex() + 1;
+  const int hours = ui->Duration->value();
+  const int hour = ui->BeginTime->currentText().toInt();
+  S.PlanAction(FDay, hour, action, static_cast<std::uint8_t>(hours));
+  accept();
+}
