@@ -33,6 +33,14 @@ long long WriteSome(int fd, const char *buf, std::size_t n) {
 int SyncFile(int fd) { return _commit(fd); }
 int CloseFile(int fd) { return _close(fd); }
 int RemoveFile(const char *name) { return _unlink(name); }
+using TStat = struct _stat64;
+int StatFile(int fd, TStat *st) { return _fstat64(fd, st); }
+#ifndef S_ISDIR
+#define S_ISDIR(m) (((m)&_S_IFMT) == _S_IFDIR)
+#endif
+#ifndef S_ISREG
+#define S_ISREG(m) (((m)&_S_IFMT) == _S_IFREG)
+#endif
 #else
 // O_NONBLOCK only keeps a FIFO picked by mistake from blocking the open; regular files ignore it.
 constexpr int kReadFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
@@ -45,6 +53,8 @@ long long WriteSome(int fd, const char *buf, std::size_t n) { return ::write(fd,
 int SyncFile(int fd) { return ::fsync(fd); }
 int CloseFile(int fd) { return ::close(fd); }
 int RemoveFile(const char *name) { return ::unlink(name); }
+using TStat = struct stat;
+int StatFile(int fd, TStat *st) { return ::fstat(fd, st); }
 #endif
 
 std::string Reason(int err) {
@@ -147,8 +157,8 @@ std::string ReadFileStart(const std::string &fileName, std::size_t size) {
   if (fd < 0)
     throw FileError("открыть", fileName, errno);
 
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) {
+  TStat st{};
+  if (StatFile(fd, &st) != 0) {
     const int err = errno;
     CloseFile(fd);
     throw FileError("открыть", fileName, err);
