@@ -92,8 +92,9 @@ def tr(x=0, y=0, s=1, rot=0, sx=None):
 
 
 def path(d, fill="none", stroke=INK, sw=OUT, **kw):
+    kw.setdefault("stroke_linecap", "round")
     return el("path", d=d, fill=fill, stroke=stroke if sw else None, stroke_width=sw or None,
-              stroke_linejoin="round", stroke_linecap="round", **kw)
+              stroke_linejoin="round", **kw)
 
 
 def rect(x, y, w, h, fill, stroke=INK, sw=OUT, r=0, **kw):
@@ -118,8 +119,9 @@ def poly(points, fill, stroke=INK, sw=OUT, **kw):
 
 
 def line(points, stroke=INK, sw=OUT, **kw):
+    kw.setdefault("stroke_linecap", "round")
     return el("polyline", points=pts(points), fill="none", stroke=stroke, stroke_width=sw,
-              stroke_linejoin="round", stroke_linecap="round", **kw)
+              stroke_linejoin="round", **kw)
 
 
 def limb(points, colour, width, sw=OUT, outline=INK):
@@ -211,3 +213,20 @@ class Doc:
                 f"<title>{self.title}</title>\n")
         defs = ("<defs>\n" + "\n".join(self.defs) + "\n</defs>\n") if self.defs else ""
         return head + defs + "\n".join(self.body) + "\n</svg>\n"
+
+
+class Rng:
+    """A tiny fixed generator, so that scattered stars and books never move between Pythons."""
+
+    def __init__(self, seed):
+        self.s = (seed * 2654435761 + 12345) & 0xFFFFFFFF
+
+    def random(self):
+        self.s = (self.s * 1664525 + 1013904223) & 0xFFFFFFFF
+        return self.s / 2 ** 32
+
+    def uniform(self, a, b):
+        return a + (b - a) * self.random()
+
+    def choice(self, seq):
+        return seq[int(self.random() * len(seq))]
