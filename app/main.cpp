@@ -1,0 +1,34 @@
+// qo: the game Quillo.
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QTimer>
+#include <QTranslator>
+
+#include "main_window.h"
+#include "pictures.h"
+
+int main(int argc, char **argv) {
+  QApplication app(argc, argv);
+  // The title of the message boxes. Not the display name: X11 would add that to every caption.
+  QApplication::setApplicationName(QStringLiteral("Quillo"));
+  // The game lives on in the tray with no window shown; only the main window's close ends it.
+  QApplication::setQuitOnLastWindowClosed(false);
+  const QString icon = QStringLiteral(":/icons/quillo.png");
+  if (QFile::exists(icon))
+    QApplication::setWindowIcon(QIcon(icon));
+
+  // Qt's own texts (Да, Нет, Отмена, the file dialogs) in Russian.
+  QTranslator qtRussian;
+  if (qtRussian.load(QStringLiteral("qtbase_ru"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&qtRussian);
+
+  AddPictureFolder(QStringLiteral(QO_DATADIR));
+
+  TFMain main;
+  main.CreateWindows();
+  QTimer::singleShot(0, &main, &TFMain::Present);
+  return QApplication::exec();
+}

@@ -1,0 +1,565 @@
+#include "main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTimer>
+
+#include "action_panel.h"
+#include "add_action_dialog.h"
+#include "gauge.h"
+#include "jpeg.h"
+#include "message_boxes.h"
+#include "panel_placement.h"
+#include "pictures.h"
+#include "taskbar.h"
+#include "tray_icon.h"
+#include "ui_main_window.h"
+
+namespace {
+
+const QString kFilter = QStringLiteral("Файл Квилло (*.qo)");
+
+// The picture of each action, by action number.
+constexpr const char *kPictures[24] = {
+    nullptr,
+    "big/love.jpg",
+    "big/love.jpg",
+    "big/love.jpg",
+    "big/love.jpg",
+    "big/love.jpg",
+    "big/love.jpg",
+    "big/raznoe.jpg",
+    "big/raznoe.jpg",
+    "big/son_b.jpg",
+    "big/raznoe.jpg",
+    "big/uchoba.jpg",
+    "big/uchoba.jpg",
+    "big/tyapnut.jpg",
+    "big/tyapnut.jpg",
+    "big/tyapnut.jpg",
+    "big/halava_big.jpg",
+    "big/halava_big.jpg",
+    "big/halava_big.jpg",
+    "big/halava_big.jpg",
+    "big/dengi.jpg",
+    "big/dengi.jpg",
+    "big/dengi.jpg",
+    "big/uchoba.jpg",
+};
+
+QString FromModel(const std::string &utf8) { return QString::fromStdString(utf8); }
+
+std::string ToFileName(const QString &name) { return QFile::encodeName(name).toStdString(); }
+
+QFont PixelFont(const QStringList &families, int px) {
+  QFont f;
+  f.setFamilies(families);
+  f.setPixelSize(px);
+  return f;
+}
+
+} // namespace
+
+bool TFileDialog::Execute() {
+  const QString chosen = Choose ? Choose(FileName) : QString();
+  if (chosen.isEmpty())
+    return false;
+  FileName = chosen;
+  return true;
+}
+
+QString WithSaveExtension(const QString &fileName) {
+  if (fileName.size() >= 3 && fileName[fileName.size() - 3] == QLatin1Char('.'))
+    return fileName;
+  return fileName + QStringLiteral(".qo");
+}
+
+TFMain::TFMain(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::TFMain>()) {
+  ui->setupUi(this);
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  SetUpLook();
+
+  Timer1 = new QTimer(this);
+  Timer1->setInterval(1000);
+  connect(Timer1, &QTimer::timeout, this, &TFMain::Timer1Timer);
+
+  TrayIcon1 = new TTrayIcon(this);
+  TrayIcon1->SetHint(QStringLiteral("Квилло"));
+  connect(TrayIcon1, &TTrayIcon::DoubleClick, this, &TFMain::Restore);
+
+  OpenD.Choose = [this](const QString &proposal) {
+    return QFileDialog::getOpenFileName(this, QString(), proposal, kFilter);
+  };
+  SaveD.Choose = [this](const QString &proposal) {
+    return QFileDialog::getSaveFileName(this, QString(), proposal, kFilter, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
+  };
+  BeepSound = [] { QApplication::beep(); };
+
+  BuildMenus();
+  setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+  connect(ui->SpeedButton1, &QToolButton::clicked, this, &TFMain::SpeedButton6Click);
+
+  FormCreate();
+  Timer1->start();
+  TrayIcon1->Show();
+}
+
+TFMain::~TFMain() {
+  // The other windows hold references to the student: they go first.
+  const auto children = findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+  for (QWidget *w : children)
+    if (w->isWindow())
+      delete w;
+}
+
+void TFMain::SetUpLook() {
+  QWidget *client = ui->ClientArea;
+  client->setFixedSize(ClientWidth, ClientHeight);
+  QPalette pal = client->palette();
+  pal.setColor(QPalette::Window, QColor(0xD7, 0xEA, 0xEA));
+  client->setPalette(pal);
+  client->setAutoFillBackground(true);
+
+  const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+  const QStringList serif{QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")};
+  client->setFont(PixelFont(sans, 11));
+  ui->GroupBox1->setFont(PixelFont(sans, 12));
+  ui->Label9->setFont(PixelFont(serif, 13));
+
+  // The classic style draws a group box title on its frame line, as the game was laid out for.
+  if (QStyle *classic = QStyleFactory::create(QStringLiteral("Windows"))) {
+    classic->setParent(this);
+    for (QGroupBox *g : {ui->GroupBox1, ui->GroupBox2, ui->GroupBox3, ui->GroupBox4})
+      g->setStyle(classic);
+  }
+
+  ui->Image1->setProperty("picture", QString());
+  const QString glyph = QStringLiteral(":/button.png");
+  if (QFile::exists(glyph)) {
+    const QPixmap pm(glyph);
+    ui->SpeedButton1->setIcon(QIcon(glyph));
+    ui->SpeedButton1->setIconSize(pm.deviceIndependentSize().toSize().boundedTo(QSize(147, 53)));
+  } else {
+    ui->SpeedButton1->setText(QStringLiteral("Действия"));
+  }
+}
+
+void TFMain::BuildMenus() {
+  const auto item = [this](QMenu *menu, const char *name, const QString &caption,
+                           void (TFMain::*handler)()) {
+    auto *a = new QAction(caption, this);
+    a->setObjectName(QString::fromLatin1(name));
+    menu->addAction(a);
+    connect(a, &QAction::triggered, this, handler);
+  };
+  const auto separator = [this](QMenu *menu, const char *name) {
+    auto *a = new QAction(this);
+    a->setSeparator(true);
+    a->setObjectName(QString::fromLatin1(name));
+    menu->addAction(a);
+  };
+  const auto submenu = [](auto *owner, const char *name, const QString &caption) {
+    QMenu *m = owner->addMenu(caption);
+    m->setObjectName(QString::fromLatin1(name));
+    return m;
+  };
+
+  QMenuBar *bar = menuBar();
+  QMenu *n1 = submenu(bar, "N1", QStringLiteral("&Файл"));
+  item(n1, "N19", QStringLiteral("Новая игра"), &TFMain::N19Click);
+  item(n1, "N8", QStringLiteral("Открыть"), &TFMain::N8Click);
+  item(n1, "N9", QStringLiteral("Сохранить"), &TFMain::N9Click);
+  item(n1, "N10", QStringLiteral("Сохранить как..."), &TFMain::N10Click);
+  separator(n1, "N21");
+  item(n1, "N11", QStringLiteral("Выход"), &TFMain::N11Click);
+  QMenu *n2 = submenu(bar, "N2", QStringLiteral("&Опции"));
+  item(n2, "N3", QStringLiteral("Опции"), &TFMain::N3Click);
+  QMenu *n6 = submenu(n2, "N6", QStringLiteral("Действия"));
+  item(n6, "N14", QStringLiteral("Планирование"), &TFMain::N14Click);
+  separator(n6, "N20");
+  item(n6, "N22", QStringLiteral("Таблица рейтингов"), &TFMain::N22Click);
+  item(n6, "N23", QStringLiteral("Зачётка"), &TFMain::N23Click);
+  QMenu *n4 = submenu(bar, "N4", QStringLiteral("&?"));
+  item(n4, "N5", QStringLiteral("О программе"), &TFMain::N5Click);
+  item(n4, "N7", QStringLiteral("Помощь"), &TFMain::N7Click);
+
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+  QMenu *n24 = submenu(PopupMenu1, "N24", QStringLiteral("Действия"));
+  item(n24, "N25", QStringLiteral("Планирование"), &TFMain::N25Click);
+  separator(n24, "N26");
+  item(n24, "N27", QStringLiteral("Таблица рейтингов"), &TFMain::N27Click);
+  item(n24, "N28", QStringLiteral("Зачетка"), &TFMain::N28Click);
+  separator(PopupMenu1, "N29");
+  item(PopupMenu1, "N12", QStringLiteral("Опции"), &TFMain::N3Click);
+  separator(PopupMenu1, "N15");
+  item(PopupMenu1, "N13", QStringLiteral("О программе"), &TFMain::N13Click);
+  item(PopupMenu1, "N17", QStringLiteral("Помощь"), &TFMain::N17Click);
+  separator(PopupMenu1, "N16");
+  item(PopupMenu1, "N18", QStringLiteral("Выход"), &TFMain::N11Click);
+  TrayIcon1->SetPopupMenu(PopupMenu1);
+}
+
+void TFMain::FormCreate() {
+  FHider = new TTaskbarHider(this);
+
+  FStudent = std::make_unique<TStudent>();
+  FKeeper = std::make_unique<TDayKeeper>();
+  FKeeper->Rating.LoadRating(FKeeper->RatingName);
+  TStudent &s = *FStudent;
+  s.CreateActions();
+  s.HourSeconds = 3;
+  s.AutoSave = 1;
+  s.Sound = 1;
+
+  s.Hooks.ShowPicture = [this](const std::string &path) { ShowPicture(path); };
+  s.Hooks.StopClock = [this] { Timer1->stop(); };
+  s.Hooks.StartClock = [this] { Timer1->start(); };
+  s.Hooks.ClockRunning = [this] { return Timer1->isActive(); };
+  s.Hooks.Message = [this](const std::string &text) { ShowMessage(this, FromModel(text)); };
+  s.Hooks.Beep = [this] {
+    if (BeepSound)
+      BeepSound();
+  };
+  FKeeper->Hooks.Info = [this](const std::string &text) { ShowInfo(this, FromModel(text)); };
+  FKeeper->Hooks.Error = [this](const std::string &text) { ShowError(this, FromModel(text)); };
+  FKeeper->Hooks.ShowResults = [] {};
+  FKeeper->Hooks.ShowRating = [] {};
+
+  const auto on = [this](void (TFMain::*handler)(TStudent &)) {
+    return [this, handler](TStudent &sender) { (this->*handler)(sender); };
+  };
+  s.OnChangeState = on(&TFMain::chgstate);
+  s.OnChangeAltState = on(&TFMain::ChgAltState);
+  s.OnChangeHour = on(&TFMain::chghour);
+  s.OnChangeDay = on(&TFMain::chgday);
+  s.OnChangeHappy = on(&TFMain::chglhappy);
+  s.OnChangeFood = on(&TFMain::chglfood);
+  s.OnChangeBeer = on(&TFMain::chglbeer);
+  s.OnChangeHmm = on(&TFMain::chglhmm);
+  s.OnChangeHealth = on(&TFMain::chglhealth);
+  s.OnChangeKnowledge = on(&TFMain::chglknowledge);
+  s.OnChangeWas = on(&TFMain::chglwas);
+  s.OnChangeLectSleep = on(&TFMain::chgllectsleep);
+  s.OnChangeLections = on(&TFMain::chgllections);
+  s.OnChangeMoney = on(&TFMain::chglmoney);
+  s.OnChangeDolg = on(&TFMain::chgldolg);
+  s.OnChangeCourse = on(&TFMain::chglcourse);
+  s.OnChangeSemester = on(&TFMain::chglsemester);
+
+  s.NewGame();
+}
+
+void TFMain::CreateWindows() {
+  if (FAct)
+    return;
+  TStudent &s = *FStudent;
+  FAct = new TFAct(s, this);
+  FAddAction = new TFAddAction(s, this);
+}
+
+void TFMain::Present() {
+  if (!FCentred) {
+    FCentred = true;
+    if (const QScreen *sc = screen()) {
+      const QRect avail = sc->availableGeometry();
+      move(avail.center() - QPoint(width() / 2, height() / 2));
+    }
+  }
+  show();
+  FormShow();
+}
+
+void TFMain::FormShow() {
+  FHider->HideTaskbarEntry();
+  if (!StartShown) {
+    StartShown = true;
+    TStudent &s = *FStudent;
+    if (s.Name.Empty()) {
+      s.Name = TShortString<20>::FromUtf8("Бублик");
+      s.Univer = TShortString<6>::FromUtf8("КИТЕП");
+    }
+    SetStudentCaption();
+  }
+  chghour(*FStudent);
+  chgday(*FStudent);
+  FTickInstalled = true;
+}
+
+void TFMain::Restore() {
+  showNormal();
+  raise();
+  activateWindow();
+}
+
+void TFMain::SetStudentCaption() { setWindowTitle(FromModel(FStudent->MainCaption())); }
+
+void TFMain::Timer1Timer() {
+  // A box opened inside a tick runs its own event loop; no second tick may start in it.
+  if (!FTickInstalled || FInTick)
+    return;
+  FInTick = true;
+  try {
+    FStudent->HourTick();
+  } catch (const std::exception &e) {
+    Timer1->stop();
+    ShowFileError(e);
+  }
+  FInTick = false;
+}
+
+void TFMain::ShowPicture(const std::string &path) {
+  const QString relative = FromModel(path);
+  if (relative == ui->Image1->property("picture").toString())
+    return;
+  const QString file = FindPicture(relative);
+  if (file.isEmpty())
+    return;
+  const QImage image = LoadJpeg(file);
+  if (image.isNull())
+    return;
+  ui->Image1->setPixmap(QPixmap::fromImage(image));
+  ui->Image1->setProperty("picture", relative);
+}
+
+void TFMain::ShowFileError(const std::exception &e) { ShowError(this, FromModel(e.what())); }
+
+// Status display ---------------------------------------------------------------------------
+
+void TFMain::chgstate(TStudent &Sender) {
+  if (Sender.State < 1 || Sender.State > 23)
+    return;
+  const auto n = static_cast<std::size_t>(Sender.State);
+  if (!Sender.Actions[n])
+    return;
+  ui->State->setText(FromModel(Sender.Actions[n]->StateText.Utf8()));
+  ShowPicture(kPictures[n]);
+}
+
+void TFMain::ChgAltState(TStudent &Sender) {
+  ui->State->setText(FromModel(Sender.AltState.Utf8()));
+}
+
+void TFMain::chghour(TStudent &Sender) {
+  ui->hours->setText(QString::number(Sender.Hour) + QStringLiteral(":00"));
+
+  const std::int32_t levels[] = {Sender.Happy, Sender.Food, Sender.Beer, Sender.Hmm, Sender.Health};
+  QStringList numbers;
+  for (const std::int32_t v : levels)
+    numbers << QString::number(v);
+  const QString lineBreak = QStringLiteral("\n\r");
+  TrayIcon1->SetHint(QStringLiteral("Студент ") + FromModel(Sender.Name.Utf8()) + lineBreak +
+                     ui->State->text() + lineBreak + numbers.join(QLatin1Char('/')));
+
+  if (TrayIcon1->Animate()) {
+    if (Sender.Sound != 0 && BeepSound)
+      BeepSound();
+    for (const std::int32_t v : levels)
+      if (v > 30)
+        TrayIcon1->SetAnimate(false);
+  } else {
+    for (const std::int32_t v : levels)
+      if (v <= 30)
+        TrayIcon1->SetAnimate(true);
+    if (TrayIcon1->Animate())
+      Restore();
+  }
+}
+
+void TFMain::Gauge(TGauge *g, std::int32_t level) {
+  g->SetProgress(level);
+  g->SetForeColor(level >= 31 ? QColor(0x00, 0x00, 0xFF) : QColor(0xFF, 0x00, 0x00));
+}
+
+void TFMain::chglhappy(TStudent &Sender) { Gauge(ui->GHappy, Sender.Happy); }
+void TFMain::chglfood(TStudent &Sender) { Gauge(ui->GFood, Sender.Food); }
+void TFMain::chglbeer(TStudent &Sender) { Gauge(ui->GBeer, Sender.Beer); }
+void TFMain::chglhmm(TStudent &Sender) { Gauge(ui->GHmm, Sender.Hmm); }
+void TFMain::chglhealth(TStudent &Sender) { Gauge(ui->GHealth, Sender.Health); }
+
+void TFMain::chglknowledge(TStudent &Sender) {
+  ui->lknowledge->setText(QString::number(Sender.Knowledge));
+}
+void TFMain::chglwas(TStudent &Sender) { ui->lwas->setText(QString::number(Sender.Was)); }
+void TFMain::chgllectsleep(TStudent &Sender) {
+  ui->llectsleep->setText(QString::number(Sender.LectSleep));
+}
+void TFMain::chgllections(TStudent &Sender) {
+  ui->llections->setText(QString::number(Sender.Lections));
+}
+void TFMain::chglmoney(TStudent &Sender) { ui->lmoney->setText(QString::number(Sender.Money)); }
+void TFMain::chgldolg(TStudent &Sender) { ui->ldolg->setText(QString::number(Sender.Dolg)); }
+void TFMain::chglcourse(TStudent &Sender) { ui->lcourse->setText(QString::number(Sender.Course)); }
+void TFMain::chglsemester(TStudent &Sender) {
+  ui->lsemester->setText(QString::number(Sender.Semester));
+}
+
+void TFMain::chgday(TStudent &Sender) {
+  TDayLabels labels;
+  try {
+    labels = FKeeper->ChangeDay(Sender);
+  } catch (const std::exception &e) {
+    // The day change also runs inside a load: nothing may escape into it.
+    ShowFileError(e);
+    return;
+  }
+  ui->ldosession->setText(FromModel(labels.Verb));
+  ui->ldosession->adjustSize();
+  ui->days->setText(FromModel(labels.Days));
+  ui->days->adjustSize();
+  ui->Date->setText(FromModel(labels.Date));
+  ui->Date->adjustSize();
+  ui->Date->move(frameGeometry().width() - ui->Date->width() - 15, ui->Date->y());
+}
+
+void TFMain::SpeedButton6Click() {
+  if (!FAct)
+    return;
+  FAct->setVisible(!FAct->isVisible());
+
+  // Both windows are measured by their outer size; a panel not yet shown has no frame of its
+  // own, so it is taken to get one like the main window's.
+  const QRect main = frameGeometry();
+  const int decoration = main.width() - width();
+  const QRect panel = FAct->frameGeometry();
+  const int panelWidth = panel.width() > FAct->width() ? panel.width() : FAct->width() + decoration;
+  // The same title bar on both: equal client heights make equal outer heights.
+  FAct->setFixedHeight(height());
+  const QRect screenArea = screen() ? screen()->geometry() : QRect(0, 0, 1024, 768);
+  const TPanelPlacement place =
+      PlacePanel(main.left() - screenArea.left(), main.width(), panelWidth, screenArea.width());
+  if (place.MainLeft + screenArea.left() != main.left())
+    move(place.MainLeft + screenArea.left(), main.top());
+  FAct->move(place.PanelLeft + screenArea.left(), main.top());
+}
+
+// Commands ---------------------------------------------------------------------------------
+
+bool TFMain::MayLeaveGame() {
+  const TStudent &s = *FStudent;
+  if (s.Played == 0 || !Timer1->isActive())
+    return true;
+  const QString question = QStringLiteral("Студент ") + FromModel(s.Name.Utf8()) +
+                           QStringLiteral(" был изменён.") + QStringLiteral("\n\r\n\r") +
+                           QStringLiteral("Сохранить студента?");
+  switch (AskYesNoCancel(this, question)) {
+  case QMessageBox::Yes:
+    return Save();
+  case QMessageBox::No:
+    return true;
+  default:
+    return false;
+  }
+}
+
+bool TFMain::Save() {
+  if (SaveD.FileName.isEmpty())
+    return SaveAs();
+  try {
+    FStudent->SaveToFile(ToFileName(SaveD.FileName));
+  } catch (const std::exception &e) {
+    ShowFileError(e);
+    return false;
+  }
+  return true;
+}
+
+bool TFMain::SaveAs() {
+  if (SaveD.FileName.isEmpty())
+    SaveD.FileName = OpenD.FileName;
+  if (!SaveD.Execute())
+    return true;
+  SaveD.FileName = WithSaveExtension(SaveD.FileName);
+  try {
+    FStudent->SaveToFile(ToFileName(SaveD.FileName));
+  } catch (const std::exception &e) {
+    ShowFileError(e);
+    return false;
+  }
+  return true;
+}
+
+bool TFMain::Load(const QString &fileName) {
+  try {
+    FStudent->LoadFromFile(ToFileName(fileName));
+  } catch (const std::exception &e) {
+    ShowFileError(e);
+    return false;
+  }
+  return true;
+}
+
+void TFMain::N19Click() {
+  if (!MayLeaveGame())
+    return;
+  TStudent &s = *FStudent;
+  Timer1->stop();
+  s.SetDay(0);
+  s.SetHour(0);
+  s.NewGame();
+  hide();
+  if (FAct)
+    FAct->hide();
+  StartShown = false;
+  Present();
+  Timer1->start();
+}
+
+void TFMain::N8Click() {
+  if (OpenD.FileName.isEmpty())
+    OpenD.FileName = SaveD.FileName;
+  if (!OpenD.Execute())
+    return;
+  if (!Load(OpenD.FileName))
+    return;
+  SetStudentCaption();
+}
+
+void TFMain::N9Click() { Save(); }
+void TFMain::N10Click() { SaveAs(); }
+void TFMain::N11Click() { close(); }
+
+void TFMain::ShowModeless(QWidget *w) {
+  if (!w)
+    return;
+  w->show();
+  w->raise();
+  w->activateWindow();
+}
+
+void TFMain::N3Click() {}
+void TFMain::N14Click() {}
+void TFMain::N22Click() {}
+void TFMain::N23Click() {}
+void TFMain::N5Click() {}
+void TFMain::N7Click() {}
+
+void TFMain::FormClose(bool &CanClose) { CanClose = MayLeaveGame(); }
+
+void TFMain::closeEvent(QCloseEvent *event) {
+  bool canClose = true;
+  FormClose(canClose);
+  if (!canClose) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  Timer1->stop();
+  TrayIcon1->Hide();
+  QCoreApplication::quit();
+}
+
+void TFMain::contextMenuEvent(QContextMenuEvent *event) { PopupMenu1->popup(event->globalPos()); }

@@ -1,0 +1,165 @@
+// The main window: the student at a glance, the game clock, the tray icon with its alarm, the
+// menus and the game file commands. It owns the one student and the day keeper (calendar,
+// exam session, rating table) and creates the other windows.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "QoClasses.h"
+
+class QAction;
+class QMenu;
+class QTimer;
+class TGauge;
+class TTaskbarHider;
+class TTrayIcon;
+class TFStart;
+class TFOptions;
+class TFAct;
+class TFAbout;
+class TFPlan;
+class TFAddAction;
+class TFTip;
+class TFResult;
+class TFRating;
+class TFZachetka;
+class TFHelp;
+namespace Ui {
+class TFMain;
+}
+
+// An open or save dialog of the main window; it keeps the last file chosen in it for the run.
+struct TFileDialog {
+  QString FileName;
+  // Asks for a file starting at the proposal; an empty result means the player cancelled.
+  std::function<QString(const QString &proposal)> Choose;
+
+  // Runs the dialog from FileName and keeps the choice; false when cancelled.
+  bool Execute();
+};
+
+// The file name a save goes to: without an extension of two characters ".qo" is added.
+QString WithSaveExtension(const QString &fileName);
+
+class TFMain : public QMainWindow {
+  Q_OBJECT
+
+public:
+  static constexpr int ClientWidth = 290;
+  static constexpr int ClientHeight = 362;
+
+  explicit TFMain(QWidget *parent = nullptr);
+  ~TFMain() override;
+
+  TStudent &Student() { return *FStudent; }
+  TDayKeeper &Keeper() { return *FKeeper; }
+
+  // Creates the other eleven windows, in their fixed order, once.
+  void CreateWindows();
+  // Shows the window as the program does at start and after a new game: centred the first
+  // time, then the show handler (start dialog, clock display, day change, game clock).
+  void Present();
+  // Back from the tray or from being minimised, in front.
+  void Restore();
+
+  // Show handler; run by Present().
+  void FormShow();
+  // Close request; CanClose false keeps the program running.
+  void FormClose(bool &CanClose);
+
+  // Change handlers of the student's events.
+  void chgstate(TStudent &Sender);
+  void ChgAltState(TStudent &Sender);
+  void chghour(TStudent &Sender);
+  void chgday(TStudent &Sender);
+  void chglhappy(TStudent &Sender);
+  void chglfood(TStudent &Sender);
+  void chglbeer(TStudent &Sender);
+  void chglhmm(TStudent &Sender);
+  void chglhealth(TStudent &Sender);
+  void chglknowledge(TStudent &Sender);
+  void chglwas(TStudent &Sender);
+  void chgllectsleep(TStudent &Sender);
+  void chgllections(TStudent &Sender);
+  void chglmoney(TStudent &Sender);
+  void chgldolg(TStudent &Sender);
+  void chglcourse(TStudent &Sender);
+  void chglsemester(TStudent &Sender);
+
+  // Commands.
+  void SpeedButton6Click();
+  void N19Click(); // new game
+  void N8Click();  // open
+  void N9Click();  // save
+  void N10Click(); // save as
+  void N11Click(); // exit
+  void N3Click();  // options
+  void N14Click(); // weekly plan
+  void N25Click() { N14Click(); }
+  void N22Click(); // rating table
+  void N27Click() { N22Click(); }
+  void N23Click(); // record book
+  void N28Click() { N23Click(); }
+  void N5Click(); // about
+  void N13Click() { N5Click(); }
+  void N7Click(); // help
+  void N17Click() { N7Click(); }
+
+  // The main window's caption for the student now loaded or named.
+  void SetStudentCaption();
+
+  TFileDialog OpenD;
+  TFileDialog SaveD;
+  bool StartShown = false;
+  QTimer *Timer1 = nullptr;
+  TTrayIcon *TrayIcon1 = nullptr;
+  QMenu *PopupMenu1 = nullptr;
+  // The system beep; tests listen here.
+  std::function<void()> BeepSound;
+
+  // The other windows; null until CreateWindows().
+  TFStart *FStart = nullptr;
+  TFOptions *FOptions = nullptr;
+  TFAct *FAct = nullptr;
+  TFAbout *FAbout = nullptr;
+  TFPlan *FPlan = nullptr;
+  TFAddAction *FAddAction = nullptr;
+  TFTip *FTip = nullptr;
+  TFResult *FResult = nullptr;
+  TFRating *FRating = nullptr;
+  TFZachetka *FZachetka = nullptr;
+  TFHelp *FHelp = nullptr;
+
+protected:
+  void closeEvent(QCloseEvent *event) override;
+  void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+  void FormCreate();
+  void BuildMenus();
+  void SetUpLook();
+  void Timer1Timer();
+  void ShowPicture(const std::string &path);
+  void Gauge(TGauge *g, std::int32_t level);
+  void ShowFileError(const std::exception &e);
+  // The save question before a running game is left; false when the player cancels or the
+  // save he asked for fails.
+  bool MayLeaveGame();
+  // "Сохранить"; false when a save was tried and failed.
+  bool Save();
+  // "Сохранить как..."; false when the save failed (a cancelled dialog is not a failure).
+  bool SaveAs();
+  bool Load(const QString &fileName);
+  void ShowModeless(QWidget *w);
+
+  std::unique_ptr<Ui::TFMain> ui;
+  std::unique_ptr<TStudent> FStudent;
+  std::unique_ptr<TDayKeeper> FKeeper;
+  TTaskbarHider *FHider = nullptr;
+  bool FTickInstalled = false;
+  bool FInTick = false;
+  bool FCentred = false;
+};

@@ -1,0 +1,101 @@
+#include "tray_icon.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QPixmap>
+#include <QRegularExpression>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+QIcon DrawnIcon(const QColor &fill, const QString &letter) {
+  QPixmap pm(32, 32);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(0x20, 0x40, 0x40), 2));
+  p.setBrush(fill);
+  p.drawEllipse(QRectF(2, 2, 28, 28));
+  QFont f(QStringLiteral("Liberation Sans"));
+  f.setPixelSize(18);
+  f.setBold(true);
+  p.setFont(f);
+  p.setPen(Qt::white);
+  p.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, letter);
+  return QIcon(pm);
+}
+
+// alarm1.png, alarm2.png, ... in numeric order; the @2x variants belong to their frame.
+QList<QIcon> AlarmFrames() {
+  static const QRegularExpression name(QStringLiteral("^alarm(\\d+)\\.png$"));
+  std::vector<std::pair<int, QString>> found;
+  const QStringList entries = QDir(QStringLiteral(":/tray")).entryList(QDir::Files);
+  for (const QString &e : entries) {
+    const auto m = name.match(e);
+    if (m.hasMatch())
+      found.emplace_back(m.captured(1).toInt(), QStringLiteral(":/tray/") + e);
+  }
+  std::sort(found.begin(), found.end());
+  QList<QIcon> frames;
+  for (const auto &f : found)
+    frames.append(QIcon(f.second));
+  return frames;
+}
+
+} // namespace
+
+TTrayIcon::TTrayIcon(QObject *parent)
+    : QObject(parent), FIcon(new QSystemTrayIcon(this)), FTimer(new QTimer(this)) {
+  FNormal = QFile::exists(QStringLiteral(":/tray/normal.png"))
+                ? QIcon(QStringLiteral(":/tray/normal.png"))
+                : DrawnIcon(QColor(0x46, 0x82, 0xB4), QStringLiteral("К"));
+  FFrames = AlarmFrames();
+  if (FFrames.isEmpty())
+    FFrames = {DrawnIcon(QColor(0xE0, 0x20, 0x20), QStringLiteral("!")), FNormal};
+  FIcon->setIcon(FNormal);
+  FTimer->setInterval(FrameInterval);
+  connect(FTimer, &QTimer::timeout, this, &TTrayIcon::NextFrame);
+  connect(FIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
+    if (r == QSystemTrayIcon::DoubleClick)
+      emit DoubleClick();
+  });
+}
+
+TTrayIcon::~TTrayIcon() = default;
+
+void TTrayIcon::SetHint(const QString &hint) {
+  if (hint == FHint)
+    return;
+  FHint = hint;
+  FIcon->setToolTip(hint);
+}
+
+void TTrayIcon::SetPopupMenu(QMenu *menu) { FIcon->setContextMenu(menu); }
+
+void TTrayIcon::SetAnimate(bool on) {
+  if (on == FAnimate)
+    return;
+  FAnimate = on;
+  if (on) {
+    FFrame = 0;
+    FIcon->setIcon(FFrames.first());
+    FTimer->start();
+  } else {
+    FTimer->stop();
+    FIcon->setIcon(FNormal);
+  }
+}
+
+bool TTrayIcon::FrameTimerActive() const { return FTimer->isActive(); }
+
+void TTrayIcon::Show() { FIcon->show(); }
+void TTrayIcon::Hide() { FIcon->hide(); }
+
+void TTrayIcon::NextFrame() {
+  FFrame = (FFrame + 1) % FFrames.size();
+  FIcon->setIcon(FFrames[FFrame]);
+}
