@@ -154,8 +154,11 @@ void TStudent::LoadFromFile(const std::string &fileName) {
   Sound = Get8(rec, kSound);
   NoTip = Get8(rec, kNoTip);
   Marks = marks;
-  SetDay(Get32(rec, 28));
 
+  // The clock starts before the day is applied: a save made on day 120 holds its session inside
+  // this call, and the session alone then decides whether the clock runs (an expelled student's
+  // game stays over).
   if (Hooks.StartClock)
     Hooks.StartClock();
+  SetDay(Get32(rec, 28));
 }

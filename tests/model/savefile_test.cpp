@@ -396,7 +396,7 @@ TEST_F(SaveFileTest, DayChangeSeesTheWholeLoadedStudent) {
     EXPECT_EQ(s.HourSeconds, 7);
     EXPECT_EQ(s.AutoSave, 0) << "an automatic save from here would follow the loaded option";
     EXPECT_EQ(s.NoTip, 1);
-    EXPECT_EQ(Rec.Count("start"), 0u) << "the clock starts after the day change";
+    EXPECT_EQ(Rec.Count("start"), 1u) << "the clock runs before the day change, which may stop it";
   };
   S.LoadFromFile(Put("d.qo", CleanFixture().B));
   EXPECT_TRUE(ran);

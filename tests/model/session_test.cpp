@@ -462,6 +462,25 @@ TEST_F(SessionTest, AutoSaveAfterSessionIsTheNestedRunsFile) {
     EXPECT_EQ(Int32At(file, f.Offset), f.Expected) << f.Field;
 }
 
+TEST_F(SessionTest, LoadingADaySessionSaveHoldsTheSessionAndAnExpulsionStaysOver) {
+  // autosave.qo written at the start of day 120 holds that day; loading it holds the session.
+  S.AutoSave = 0;
+  S.Day = SessionDay;
+  S.Knowledge = 0;
+  const std::string save = Dir + "/day120.qo";
+  S.SaveToFile(save);
+  S.Day = 3;
+  S.SetKnowledge(50);
+  S.Hooks.StopClock();
+  ScriptExams({0, 0, 0, 0, 0});
+  Rec.Log.clear();
+  S.LoadFromFile(save);
+  EXPECT_EQ(Rec.Count(Expulsion), 1u);
+  EXPECT_FALSE(Rec.Running) << "the load must not start an ended game again";
+  EXPECT_EQ(S.Day, 0);
+  EXPECT_EQ(S.Semester, 2);
+}
+
 TEST_F(SessionTest, AutoSaveOffWritesNothing) {
   S.AutoSave = 0;
   S.SetDay(5);
