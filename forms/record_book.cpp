@@ -1,0 +1,140 @@
+#include "record_book.h"
+
+#include <algorithm>
+
+#include <QPainter>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabBar>
+
+#include "results_window.h"
+#include "ui_record_book.h"
+
+namespace {
+
+class TFixedTabBar : public QTabBar {
+public:
+  using QTabBar::QTabBar;
+  int TabWidth = 112;
+
+protected:
+  QSize tabSizeHint(int index) const override {
+    return {TabWidth, QTabBar::tabSizeHint(index).height()};
+  }
+  QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+};
+
+// A tick like the one on the old toolkit's OK buttons.
+QIcon OkGlyph() {
+  QPixmap pm(16, 16);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(0, 128, 0), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.drawPolyline(QPolygonF({QPointF(2.5, 8.5), QPointF(6.5, 12.5), QPointF(13.5, 3.5)}));
+  return QIcon(pm);
+}
+
+void CentreOnScreen(QWidget &w) {
+  if (const QScreen *screen = w.screen())
+    w.move(screen->availableGeometry().center() - w.rect().center());
+}
+
+} // namespace
+
+TTabControl::TTabControl(QWidget *parent) : QWidget(parent), FTabs(new TFixedTabBar(this)) {
+  FTabs->setObjectName("Tabs");
+  FTabs->setShape(QTabBar::RoundedSouth);
+  FTabs->setDrawBase(false);
+  FTabs->setExpanding(false);
+  FTabs->setUsesScrollButtons(false);
+  connect(FTabs, &QTabBar::currentChanged, this, [this] { update(); });
+}
+
+void TTabControl::SetTabWidth(int width) {
+  static_cast<TFixedTabBar *>(FTabs)->TabWidth = width;
+  FTabs->adjustSize();
+  PlaceTabs();
+}
+
+void TTabControl::resizeEvent(QResizeEvent *event) {
+  QWidget::resizeEvent(event);
+  PlaceTabs();
+}
+
+void TTabControl::PlaceTabs() {
+  const int h = FTabs->sizeHint().height();
+  FTabs->setGeometry(2, height() - h, width() - 4, h);
+  update();
+}
+
+void TTabControl::paintEvent(QPaintEvent *) {
+  QPainter p(this);
+  QStyleOptionTabWidgetFrame opt;
+  opt.initFrom(this);
+  opt.shape = QTabBar::RoundedSouth;
+  opt.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+  opt.tabBarSize = FTabs->size();
+  opt.tabBarRect = FTabs->geometry();
+  const int current = FTabs->currentIndex();
+  if (current >= 0)
+    opt.selectedTabRect = FTabs->tabRect(current).translated(FTabs->pos());
+  const int overlap = style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, this);
+  opt.rect = QRect(0, 0, width(), FTabs->y() + overlap);
+  style()->drawPrimitive(QStyle::PE_FrameTabWidget, &opt, &p, this);
+}
+
+TFZachetka::TFZachetka(TStudent &s, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      Student(s), ui(new Ui::TFZachetka) {
+  ui->setupUi(this);
+  QFont font({"Liberation Sans", "DejaVu Sans"});
+  font.setPixelSize(11);
+  setFont(font);
+  setFixedSize(563, 213);
+
+  QTabBar *tabs = ui->TC->Tabs();
+  for (int course = 1; course <= 5; ++course)
+    tabs->addTab(QString::number(course) + "-й курс");
+  ui->TC->SetTabWidth(112);
+  SetUpMarkGrid(*ui->SG1, 194);
+  SetUpMarkGrid(*ui->SG2, 194);
+  ui->BitBtn1->setIcon(OkGlyph());
+
+  connect(tabs, &QTabBar::currentChanged, this, &TFZachetka::TCChange);
+  connect(ui->BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+TFZachetka::~TFZachetka() { delete ui; }
+
+void TFZachetka::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) {
+    CentreOnScreen(*this);
+    FormShow();
+  }
+}
+
+void TFZachetka::FormShow() {
+  QTabBar *tabs = ui->TC->Tabs();
+  const QSignalBlocker quiet(tabs);
+  tabs->setCurrentIndex(std::clamp(Student.Course - 1, 0, 4));
+  ui->TC->update();
+  FillCourse();
+}
+
+void TFZachetka::TCChange() { FillCourse(); }
+
+void TFZachetka::FillCourse() {
+  const int t = ui->TC->Tabs()->currentIndex();
+  const int odd = 2 * t + 1, even = 2 * t + 2;
+  for (int i = 1; i <= 5; ++i) {
+    PutMarkRow(*ui->SG1, i, MarkRow(Student, odd, i), true);
+    PutMarkRow(*ui->SG2, i, MarkRow(Student, even, i), true);
+  }
+  ui->box1->setTitle(QString::number(odd) + "-й семестр");
+  ui->box2->setTitle(QString::number(even) + "-й семестр");
+}
