@@ -1,0 +1,27 @@
+// The table of the ten best students.
+#pragma once
+
+#include <QDialog>
+
+#include "QoClasses.h"
+
+namespace Ui {
+class TFRating;
+}
+
+class TFRating : public QDialog {
+  Q_OBJECT
+
+public:
+  TFRating(TRating &r, QWidget *parent);
+  ~TFRating() override;
+
+  void FormShow();
+
+protected:
+  void showEvent(QShowEvent *event) override;
+
+private:
+  TRating &Rating;
+  Ui::TFRating *ui;
+};
