@@ -1,0 +1,131 @@
+#include "options_window.h"
+
+#include <algorithm>
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScreen>
+#include <QShowEvent>
+#include <QToolButton>
+
+#include "ui_options_window.h"
+
+namespace {
+
+void CentreOnScreen(QWidget &w) {
+  if (const QScreen *screen = w.screen())
+    w.move(screen->availableGeometry().center() - w.rect().center());
+}
+
+} // namespace
+
+TUpDown::TUpDown(QWidget *parent)
+    : QWidget(parent), FUp(new QToolButton(this)), FDown(new QToolButton(this)) {
+  FUp->setObjectName("up");
+  FDown->setObjectName("down");
+  FUp->setArrowType(Qt::UpArrow);
+  FDown->setArrowType(Qt::DownArrow);
+  for (QToolButton *b : {FUp, FDown}) {
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setAutoRepeat(true);
+  }
+  connect(FUp, &QToolButton::clicked, this, [this] { Step(1); });
+  connect(FDown, &QToolButton::clicked, this, [this] { Step(-1); });
+}
+
+void TUpDown::SetRange(int min, int max) {
+  FMin = min;
+  FMax = std::max(min, max);
+  FPosition = std::clamp(FPosition, FMin, FMax);
+}
+
+void TUpDown::SetPosition(int position) { FPosition = std::clamp(position, FMin, FMax); }
+
+void TUpDown::Step(int delta) {
+  if (FAssociate) {
+    bool ok = false;
+    const int typed = FAssociate->text().toInt(&ok, 10);
+    if (ok)
+      FPosition = std::clamp(typed, FMin, FMax);
+  }
+  FPosition = std::clamp(FPosition + delta, FMin, FMax);
+  if (FAssociate)
+    FAssociate->setText(QString::number(FPosition));
+}
+
+void TUpDown::resizeEvent(QResizeEvent *event) {
+  QWidget::resizeEvent(event);
+  const int half = height() / 2;
+  FUp->setGeometry(0, 0, width(), half);
+  FDown->setGeometry(0, half, width(), height() - half);
+}
+
+TFOptions::TFOptions(TStudent &s, QWidget *parent)
+    : QWidget(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      Student(s), ui(new Ui::TFOptions) {
+  ui->setupUi(this);
+  QFont font({"Liberation Sans", "DejaVu Sans"});
+  font.setPixelSize(11);
+  setFont(font);
+  setFixedSize(213, 119);
+
+  ui->UpDown1->SetAssociate(ui->ek);
+  ui->UpDown1->SetRange(1, 100);
+  ui->UpDown1->SetPosition(3);
+  ui->ek->installEventFilter(this);
+  // Enter and Escape do nothing here: the buttons are plain push buttons of a plain window.
+  for (QPushButton *b : {ui->bOk, ui->bCansel, ui->bApply}) {
+    b->setAutoDefault(false);
+    b->setDefault(false);
+  }
+  connect(ui->bOk, &QPushButton::clicked, this, &TFOptions::bOkClick);
+  connect(ui->bCansel, &QPushButton::clicked, this, &TFOptions::bCanselClick);
+  connect(ui->bApply, &QPushButton::clicked, this, &TFOptions::bApplyClick);
+}
+
+TFOptions::~TFOptions() { delete ui; }
+
+void TFOptions::showEvent(QShowEvent *event) {
+  QWidget::showEvent(event);
+  if (!event->spontaneous()) {
+    CentreOnScreen(*this);
+    FormShow();
+  }
+}
+
+bool TFOptions::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == ui->ek && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+      ui->UpDown1->Step(key == Qt::Key_Up ? 1 : -1);
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TFOptions::FormShow() {
+  ui->AutoSave->setChecked(Student.AutoSave == 1);
+  ui->IsSound->setChecked(Student.Sound == 1);
+  ui->ek->setText(QString::number(Student.HourSeconds));
+}
+
+void TFOptions::bApplyClick() {
+  bool ok = false;
+  const int seconds = ui->ek->text().toInt(&ok, 10);
+  if (!ok) {
+    ui->ek->setText(QString::number(Student.HourSeconds));
+    return;
+  }
+  Student.AutoSave = ui->AutoSave->isChecked() ? 1 : 0;
+  Student.Sound = ui->IsSound->isChecked() ? 1 : 0;
+  Student.HourSeconds = seconds;
+}
+
+void TFOptions::bOkClick() {
+  bApplyClick();
+  close();
+}
+
+void TFOptions::bCanselClick() { close(); }
