@@ -1,0 +1,90 @@
+#include "about_window.h"
+
+#include <QDesktopServices>
+#include <QGraphicsDropShadowEffect>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QShowEvent>
+#include <QUrl>
+
+#include "ui_about_window.h"
+
+namespace {
+
+void CentreOnScreen(QWidget &w) {
+  if (const QScreen *screen = w.screen())
+    w.move(screen->availableGeometry().center() - w.rect().center());
+}
+
+const QStringList Credits = {
+    "Руководитель проекта: Алексей Ковалёв",
+    "",
+    "Техническая поддержка: Дмитрий Ясинский",
+    "",
+    "Дизайн: Ольга Лукашевич",
+    "",
+    "Тестирование: Павел Жук",
+    "",
+    "Команда Quillo, гр. 020601, ПОИТ",
+    "ФИТ, университет, г. Минск, 2002",
+};
+
+} // namespace
+
+TFAbout::TFAbout(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      ui(new Ui::TFAbout) {
+  ui->setupUi(this);
+  QFont font({"Liberation Sans", "DejaVu Sans"});
+  font.setPixelSize(11);
+  setFont(font);
+  setFixedSize(249, 237);
+
+  QFont title({"Liberation Serif", "DejaVu Serif"});
+  title.setPixelSize(24);
+  title.setBold(true);
+  ui->Title->setFont(title);
+  auto *shadow = new QGraphicsDropShadowEffect(ui->Title);
+  shadow->setBlurRadius(0);
+  shadow->setOffset(2, 2);
+  shadow->setColor(QColor(0xC0, 0xC0, 0xC0));
+  ui->Title->setGraphicsEffect(shadow);
+
+  ui->Credits->SetLines(Credits);
+
+  // The label hugs its text, so that only the address itself shows the hand and takes clicks.
+  ui->Link->setText(SiteAddress);
+  const QRect place = ui->Link->geometry();
+  ui->Link->adjustSize();
+  ui->Link->move(place.center().x() - ui->Link->width() / 2, place.y());
+  QPalette navy = ui->Link->palette();
+  navy.setColor(QPalette::WindowText, QColor(0, 0, 0x80));
+  ui->Link->setPalette(navy);
+  ui->Link->setCursor(Qt::PointingHandCursor);
+  ui->Link->installEventFilter(this);
+
+  connect(ui->Button1, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+TFAbout::~TFAbout() { delete ui; }
+
+void TFAbout::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) {
+    CentreOnScreen(*this);
+    ui->Credits->Restart();
+  }
+}
+
+bool TFAbout::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == ui->Link && event->type() == QEvent::MouseButtonRelease) {
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    if (mouse->button() == Qt::LeftButton && ui->Link->rect().contains(mouse->position().toPoint()))
+      LinkClick();
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TFAbout::LinkClick() { QDesktopServices::openUrl(QUrl(SiteAddress)); }

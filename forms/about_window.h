@@ -1,0 +1,28 @@
+// The About box: the title, the makers' credits scrolling without end and their web site.
+#pragma once
+
+#include <QDialog>
+
+namespace Ui {
+class TFAbout;
+}
+
+class TFAbout : public QDialog {
+  Q_OBJECT
+
+public:
+  static constexpr const char *SiteAddress = "https://quillo.example.org/";
+
+  explicit TFAbout(QWidget *parent);
+  ~TFAbout() override;
+
+  // A click on the address opens it in the system's browser.
+  void LinkClick();
+
+protected:
+  void showEvent(QShowEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+  Ui::TFAbout *ui;
+};
