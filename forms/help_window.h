@@ -1,0 +1,24 @@
+// The help text of the game.
+#pragma once
+
+#include <QDialog>
+
+namespace Ui {
+class TFHelp;
+}
+
+class TFHelp : public QDialog {
+  Q_OBJECT
+
+public:
+  static const QString HelpText;
+
+  explicit TFHelp(QWidget *parent);
+  ~TFHelp() override;
+
+protected:
+  void showEvent(QShowEvent *event) override;
+
+private:
+  Ui::TFHelp *ui;
+};

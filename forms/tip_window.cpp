@@ -1,0 +1,60 @@
+#include "tip_window.h"
+
+#include <utility>
+
+#include <QPixmap>
+#include <QShowEvent>
+
+#include "ui_tip_window.h"
+
+const QString TFTip::TipText = "\r\n"
+                               "...что  если поставить в четверг напротив пункта \r\n"
+                               "\"нормально выспаться\"' галочку, то студент будет \r\n"
+                               "спать в ночь с четверга на пятницу (то есть с 23 до 24 \r\n"
+                               "в четверг и с 00 до 7 в пятницу).";
+
+namespace {
+// The tip always opens at the same place, whatever the size of the screen.
+constexpr QPoint TipPlace(330, 250);
+} // namespace
+
+TFTip::TFTip(TStudent &s, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      Student(s), ui(new Ui::TFTip) {
+  ui->setupUi(this);
+  QFont font({"Liberation Sans", "DejaVu Sans"});
+  font.setPixelSize(11);
+  setFont(font);
+  setFixedSize(359, 214);
+
+  const QPixmap picture(":/tip.png");
+  if (!picture.isNull())
+    ui->Image1->setPixmap(picture);
+  for (auto [label, ground] : {std::pair{ui->Label1, QColor(0xFF, 0xD9, 0xA8)},
+                               std::pair{ui->Label2, QColor(0xD9, 0xEC, 0xFF)}}) {
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::Window, ground);
+    label->setPalette(pal);
+    label->setAutoFillBackground(true);
+  }
+  QFont heading = font;
+  heading.setBold(true);
+  ui->Label1->setFont(heading);
+  ui->Label1->setText("\n  А знаете ли вы...");
+  // A label shows "\r\n" as one line break, so the tip's text is given as it stands.
+  ui->Label2->setText(TipText);
+
+  connect(ui->CheckBox1, &QCheckBox::toggled, this, &TFTip::CheckBox1Click);
+  connect(ui->Button1, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+TFTip::~TFTip() { delete ui; }
+
+void TFTip::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous())
+    move(TipPlace);
+}
+
+void TFTip::CheckBox1Click() { Student.NoTip = ui->CheckBox1->isChecked() ? 1 : 0; }

@@ -1,0 +1,29 @@
+// The tip shown with the weekly plan until the player switches it off.
+#pragma once
+
+#include <QDialog>
+
+#include "QoClasses.h"
+
+namespace Ui {
+class TFTip;
+}
+
+class TFTip : public QDialog {
+  Q_OBJECT
+
+public:
+  static const QString TipText;
+
+  TFTip(TStudent &s, QWidget *parent);
+  ~TFTip() override;
+
+  void CheckBox1Click();
+
+protected:
+  void showEvent(QShowEvent *event) override;
+
+private:
+  TStudent &Student;
+  Ui::TFTip *ui;
+};
