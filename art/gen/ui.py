@@ -23,12 +23,13 @@ def _alarm(k):
     ring_r = 29 - 2 * phase
 
     def build(doc):
-        out = [circle(32, 32, 30, RED, sw=0, opacity=n(0.25 + 0.5 * glow))]
-        out.append(circle(32, 32, ring_r, "none", stroke=RED, sw=4 + 2 * glow))
-        out.append(head_at(31, 35, 0.78, STUDENT, "worried"))
+        out = [circle(32, 32, 30, RED, sw=0, opacity=n(0.1 + 0.85 * glow))]
+        out.append(circle(32, 32, ring_r, "none", stroke="#B0202A", sw=3 + 4 * glow))
+        out.append(head_at(31, 35, 0.78, STUDENT, "worried",
+                           tilt=10 * math.sin(2 * math.pi * k / ALARM_FRAMES)))
         badge = (circle(0, 0, 12.5, RED if k % 2 == 0 else "#FF5A5F", stroke=WHITE, sw=3) +
                  rect(-2.6, -8, 5.2, 10, WHITE, sw=0, r=2.4) + circle(0, 5.8, 2.8, WHITE, sw=0))
-        out.append(at(badge, 50, 14, 1.0 + 0.06 * phase))
+        out.append(at(badge, 50, 14, 1.02 + 0.1 * phase))
         return out
     build.__name__ = f"alarm{k + 1}"
     return build
@@ -44,10 +45,12 @@ def button(doc):
     out = []
     for y, x0, x1 in ((40, 30, 78), (56, 14, 70), (72, 36, 80)):
         out.append(path(f"M{x0},{y} L{x1},{y}", stroke=STEEL, sw=5))
-    pose = dict(face="grin", look_dx=4, lean=14, tilt=6,
-                arm_l=[(-22, -34), (-40, -46)], arm_r=[(36, -38), (48, -56)], front=("r",),
-                leg_l=[(-22, 24), (-44, 40)], leg_r=[(22, 18), (34, 50)], foot_l=-1, foot_r=1)
-    out.append(person(doc, 112, 96, 0.44, STUDENT, **pose))
+    pose = dict(face="grin", look_dx=5, lean=12, tilt=8,
+                arm_l=[(-36, -40), (-46, -22)], arm_r=[(40, -38), (52, -56)], front=("r",),
+                leg_l=[(-18, 30), (-44, 46)], leg_r=[(30, 14), (34, 48)], foot_l=-1, foot_r=1)
+    out.append(person(doc, 112, 92, 0.46, STUDENT, **pose))
+    for cx, cy, r_ in ((72, 88, 5), (64, 84, 3.5), (80, 92, 3)):
+        out.append(circle(cx, cy, r_, "#C9D1D6", sw=1.6))
     # what he could do next
     for i, (cx, item) in enumerate(((176, at(beer_bottle(), 0, 26, 0.62, 12)),
                                     (222, at(book_stack(((30, 8, STEEL), (26, 7, RED),
@@ -107,7 +110,7 @@ def lettering(text, x, y, size, fill, sw_=12, tilts=None, bounce=None, shadow=ST
             layers["shadow"].append(circle(cx, cy, r + 4, shadow, sw=0, transform=trf))
             layers["outline"].append(circle(cx, cy, r + 4, INK, sw=0, transform=trf))
             layers["fill"].append(circle(cx, cy, r, fill, sw=0, transform=trf))
-        pen_x += adv + sw_ + 10
+        pen_x += adv + sw_ + 4
     body = (group(layers["shadow"], transform="translate(5 6)") + "".join(layers["outline"]) +
             "".join(layers["fill"]) + "".join(layers["shine"]))
     return group(body, transform=f"translate({n(x)} {n(y)}) scale({n(k)})"), pen_x * k
@@ -130,6 +133,11 @@ def _block_of_flats(x, y, w, h, floors=5, seed=0):
 
 def title(doc):
     out = [rect(0, 0, 240, 290, doc.lingrad([(0, "#BFDDEB"), (0.55, BG), (1, "#F7E3C0")]), sw=0)]
+    for cx, cy, k in ((34, 128, 1.0), (92, 148, 0.7)):
+        out.append(at(ellipse(0, 0, 18, 7, WHITE, sw=0) + ellipse(8, -5, 11, 7, WHITE, sw=0),
+                      cx, cy, k))
+    for bx, by in ((70, 176), (86, 168)):
+        out.append(path(f"M{bx - 6},{by} q3,-4 6,0 q3,-4 6,0", stroke=INK, sw=1.8))
     out.append(circle(196, 182, 34, "#FFE6A6", sw=0, opacity=0.9))
     out.append(circle(196, 182, 24, "#FFD27A", sw=0))
     # the dormitory and its neighbour
@@ -143,23 +151,23 @@ def title(doc):
     bag = (path("M-10,-60 L16,-6", stroke="#7A4A2A", sw=4) +
            at(rect(-15, -18, 30, 24, "#A5673A", r=4) + rect(-15, -18, 30, 8, "#8A542D", r=3),
               22, 4, 1))
-    out.append(person(doc, 120, 288, 0.86, STUDENT, face="grin", tilt=-4, look_dx=1,
+    out.append(person(doc, 118, 282, 0.8, STUDENT, face="grin", tilt=-4, look_dx=1,
                       arm_r=[(40, -70), (46, -104)], arm_l=[(-28, -28), (-30, -2)],
                       front=("r",), torso_extra=bag))
     for a in (-30, 0, 30):
         p1 = rot((0, -16), a)
         p2 = rot((0, -24), a)
-        out.append(path(f"M{n(160 + p1[0])},{n(174 + p1[1])} L{n(160 + p2[0])},"
-                        f"{n(174 + p2[1])}", stroke=INK, sw=2.4))
+        out.append(path(f"M{n(156 + p1[0])},{n(186 + p1[1])} L{n(156 + p2[0])},"
+                        f"{n(186 + p2[1])}", stroke=INK, sw=2.2))
     # the name and the version
-    word, wlen = lettering("Quillo", 0, 0, 66, MUSTARD, 13,
+    word, wlen = lettering("Quillo", 0, 0, 50, MUSTARD, 14,
                            tilts={0: -6, 1: 4, 2: -3, 3: 5, 4: -4, 5: 6},
                            bounce={0: 0, 1: 6, 2: -4, 3: 2, 4: -6, 5: 4})
-    out.append(group(word, transform=f"translate({n(120 - wlen / 2 + 4)} 86)"))
-    badge = (circle(0, 0, 26, RED, stroke=INK, sw=2.6) +
-             circle(0, 0, 21, "none", stroke=WHITE, sw=1.6, stroke_dasharray="3 3"))
-    ver, vlen = lettering("1.0", 0, 0, 26, WHITE, 12, shadow="#8E2A30")
-    out.append(at(badge + group(ver, transform=f"translate({n(-vlen / 2 + 1.5)} 12)"), 200, 120,
+    out.append(group(word, transform=f"translate({n(120 - wlen / 2 + 6)} 74)"))
+    badge = (circle(0, 0, 25, RED, stroke=INK, sw=2.6) +
+             circle(0, 0, 20.5, "none", stroke=WHITE, sw=1.6, stroke_dasharray="3 3"))
+    ver, vlen = lettering("1.0", 0, 0, 21, WHITE, 13, shadow="#8E2A30")
+    out.append(at(badge + group(ver, transform=f"translate({n(-vlen / 2 + 2)} 10)"), 198, 112,
                   1, -10))
     return out
 
@@ -186,10 +194,14 @@ def tip(doc):
 
 
 def app_icon(doc):
-    """256 x 256: the student on a tile of the window's colours."""
-    out = [rect(12, 12, 232, 232, doc.lingrad([(0, "#6A9FCC"), (1, STEEL)]), stroke=INK, sw=8,
-                r=48)]
-    out.append(path("M20,120 Q128,84 236,120 L236,196 Q236,236 196,236 L60,236 Q20,236 20,196 Z",
-                    STEEL_DARK, sw=0, opacity=0.35))
-    out.append(head_at(128, 142, 3.55, STUDENT, "smile"))
+    """256 x 256: the student in his sweater on a tile of the window's colours."""
+    tile = rect(12, 12, 232, 232, "#000", sw=0, r=48)
+    out = [rect(12, 12, 232, 232, doc.lingrad([(0, "#EAF5F5"), (1, "#B5D6D8")]), sw=0, r=48)]
+    out.append(circle(128, 112, 92, "#FFE6A6", sw=0, opacity=0.8))
+    s_ = 2.15
+    hips_y = 114 + 90 * s_
+    body = person(doc, 128, hips_y + 72 * s_, s_, STUDENT, face="smile", legs=False,
+                  arm_l=[(-30, -30), (-32, -2)], arm_r=[(30, -30), (32, -2)])
+    out.append(group(body, clip_path=doc.clip(tile)))
+    out.append(rect(12, 12, 232, 232, "none", stroke=INK, sw=8, r=48))
     return out
