@@ -1,5 +1,6 @@
-// One whole career without a window: ten semesters of 120 days, the default plan, and an action
-// from the panel every evening. Shared by the benchmark and the instruction-count probe.
+// One whole career without a window: ten semesters of 120 days on the default plan, with a
+// player who steps in from the action panel whenever the student idles, for whatever level is
+// lowest. Shared by the benchmark and the instruction-count probe.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,7 @@ struct TCareer {
   TStudent S;
   TDayKeeper Keeper;
   int Stamp = 0;
+  int Deaths = 0;
 
   explicit TCareer(const std::string &folder) {
     S.CreateActions();
@@ -31,8 +33,39 @@ struct TCareer {
   void Hour() {
     Stamp = (Stamp + 3) % 3600;
     S.HourTick();
-    if (S.Hour == 18)
-      S.StartAction(1 + (S.Day * 7 + S.Semester) % 22);
+    if (S.Happy == 0 || S.Food == 0 || S.Beer == 0 || S.Hmm == 0 || S.Health == 0)
+      Revive();
+    if (S.CurrentEffect == &TStudent::DoIdle)
+      S.StartAction(Need());
+  }
+
+  // After a death the player would load his last save; here the levels simply come back, so
+  // that the career goes on through all ten sessions.
+  void Revive() {
+    ++Deaths;
+    S.SetHappy(60);
+    S.SetFood(60);
+    S.SetBeer(60);
+    S.SetHmm(60);
+    S.SetHealth(60);
+    S.SetMoney(Sat32(std::int64_t{S.Money} + 30));
+  }
+
+  // The action a careful player picks for the lowest level.
+  int Need() const {
+    struct {
+      std::int32_t Level;
+      int Action;
+    } const needs[] = {{S.Food, 17}, {S.Beer, 13}, {S.Hmm, 6}, {S.Happy, 7}, {S.Health, 10}};
+    int best = 0;
+    for (int i = 1; i < 5; ++i)
+      if (needs[i].Level < needs[best].Level)
+        best = i;
+    if (S.Money < 20)
+      return needs[best].Level < 30 ? 21 : 20;
+    if (S.Knowledge < 120 && needs[best].Level > 60)
+      return 12;
+    return needs[best].Action;
   }
 
   // Returns the hours played: ten sessions' worth (an expelled student is simply played on).

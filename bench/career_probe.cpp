@@ -11,6 +11,9 @@ int main() {
   const char *dir = mkdtemp(tmpl);
   TCareer c(dir ? dir : "/tmp");
   const long long hours = c.Run();
-  std::printf("%lld hours, semester %d, knowledge %d\n", hours, c.S.Semester, c.S.Knowledge);
+  int passed = 0;
+  for (int sem = 1; sem <= 10; ++sem)
+    passed += c.S.Marks[static_cast<std::size_t>(sem)][1].Mark != 0;
+  std::printf("%lld hours, %d sessions held, %d deaths\n", hours, passed, c.Deaths);
   return 0;
 }

@@ -9,7 +9,7 @@ namespace {
 
 std::string Folder() {
   static std::string dir = [] {
-    char tmpl[] = "/tmp/qo-bench-XXXXXX";
+    char tmpl[] = "/dev/shm/qo-bench-XXXXXX"; // the rating file is written each session
     const char *d = mkdtemp(tmpl);
     return std::string(d ? d : "/tmp");
   }();

@@ -114,7 +114,8 @@ void TStudent::DoInternet() {
   SetHappy(Sat32(W(Happy) + 2 + R(5)));
   if (R(10) == 0) {
     SetHappy(Sat32(W(Happy) - 10));
-    SetAltState(std::string_view("Борется с вирусом"));
+    static const auto virus = TShortString<255>::FromUtf8("Борется с вирусом");
+    SetAltState(virus);
   }
   if (R(5) == 0)
     SetHmm(Sat32(W(Hmm) + R(5)));
@@ -269,9 +270,12 @@ void TStudent::DoLectures() {
 }
 
 void TStudent::DoIdle() {
+  // Built once: idling is the commonest hour of the game.
+  static const std::string picture = "big/raznoe.jpg";
+  static const auto idle = TShortString<255>::FromUtf8("Бездельничает");
   if (Hooks.ShowPicture)
-    Hooks.ShowPicture("big/raznoe.jpg");
-  SetAltState(std::string_view("Бездельничает"));
+    Hooks.ShowPicture(picture);
+  SetAltState(idle);
   SetHappy(Sat32(W(Happy) - 1 - R(2)));
   // Idling hungry costs health: 1 at fullness 30 or less.
   SetHealth(Sat32(W(Health) - (130 - W(Food)) / 100));

@@ -14,7 +14,7 @@ std::int32_t Level(std::int32_t v) { return v < 0 ? 0 : v > 100 ? 100 : v; }
 } // namespace
 
 TStudent::TStudent()
-    : Generator(static_cast<std::mt19937::result_type>(
+    : Generator(static_cast<std::uint64_t>(
           std::chrono::steady_clock::now().time_since_epoch().count() ^
           std::chrono::system_clock::now().time_since_epoch().count())) {}
 
@@ -23,7 +23,7 @@ int TStudent::R(int n) {
     return 0;
   if (Hooks.Random)
     return Hooks.Random(n);
-  return std::uniform_int_distribution<int>(0, n - 1)(Generator);
+  return static_cast<int>(Generator.Below(static_cast<std::uint32_t>(n)));
 }
 
 // The five levels and knowledge compare the argument before clamping: 150 at 100 stores 100

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "action.h"
+#include "random.h"
 #include "shortstring.h"
 
 class TStudent;
@@ -167,7 +167,7 @@ public:
   int R(int n);
 
 private:
-  std::mt19937 Generator;
+  TRandom Generator;
 };
 
 // Sums in the model are formed in 64 bits and brought back into the 32-bit range here, so that
