@@ -1,0 +1,590 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <gtest/gtest.h>
+
+#include "QoClasses.h"
+#include "gauge.h"
+#include "main_window.h"
+#include "message_boxes.h"
+#include "pictures.h"
+#include "tray_icon.h"
+
+namespace {
+
+const char *const kPictureNames[] = {"love",    "raznoe",     "son_b", "uchoba",
+                                     "tyapnut", "halava_big", "dengi", "kapec"};
+
+void WritePicture(const QString &relative) {
+  QDir().mkpath(QFileInfo(relative).path());
+  QImage image(29, 43, QImage::Format_RGB32);
+  image.fill(QColor(0x40, 0x80, 0xC0));
+  ASSERT_TRUE(image.save(relative, "JPG")) << relative.toStdString();
+}
+
+void WriteAllPictures() {
+  for (const char *name : kPictureNames)
+    WritePicture(QStringLiteral("big/%1.jpg").arg(QLatin1String(name)));
+}
+
+QString InWorkFolder(const QString &name) { return QDir::current().filePath(name); }
+
+// A student read back from a save file, to see what was written.
+std::unique_ptr<TStudent> ReadSave(const QString &file) {
+  auto s = std::make_unique<TStudent>();
+  s->CreateActions();
+  s->LoadFromFile(QFile::encodeName(file).toStdString());
+  return s;
+}
+
+// Presses the default button of whatever modal window opens next (the start dialog).
+void AcceptNextModal() {
+  QTimer::singleShot(0, [] {
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal)
+      return;
+    if (auto *ok = modal->findChild<QAbstractButton *>(QStringLiteral("bOk")))
+      ok->click();
+  });
+}
+
+struct MainWindowTest : ::testing::Test {
+  std::unique_ptr<TFMain> W;
+  std::vector<TBoxRequest> Boxes;
+  std::deque<QMessageBox::StandardButton> Answers;
+  int Beeps = 0;
+
+  void SetUp() override {
+    Boxes.clear();
+    Answers.clear();
+    Beeps = 0;
+    for (const char *f : {"autosave.qo", "student.qo", "notes.txt.qo", "game.ab", "a.qo",
+                          "first.qo", "second.qo", "short.qo"})
+      QFile::remove(InWorkFolder(QString::fromLatin1(f)));
+    WriteAllPictures();
+    SetBoxResponder([this](const TBoxRequest &r) {
+      Boxes.push_back(r);
+      if (Answers.empty())
+        return QMessageBox::Ok;
+      const auto a = Answers.front();
+      Answers.pop_front();
+      return a;
+    });
+    W = std::make_unique<TFMain>();
+    W->BeepSound = [this] { ++Beeps; };
+    W->OpenD.Choose = [](const QString &) -> QString {
+      ADD_FAILURE() << "unexpected open dialog";
+      return {};
+    };
+    W->SaveD.Choose = [](const QString &) -> QString {
+      ADD_FAILURE() << "unexpected save dialog";
+      return {};
+    };
+    W->CreateWindows();
+    AcceptNextModal();
+    W->Present();
+  }
+  void TearDown() override {
+    W.reset();
+    SetBoxResponder({});
+  }
+
+  TStudent &S() { return W->Student(); }
+  QString Text(const char *label) {
+    auto *l = W->findChild<QLabel *>(QString::fromLatin1(label));
+    EXPECT_NE(l, nullptr) << label;
+    return l ? l->text() : QString();
+  }
+  TGauge *Gauge(const char *name) {
+    auto *g = W->findChild<TGauge *>(QString::fromLatin1(name));
+    EXPECT_NE(g, nullptr) << name;
+    return g;
+  }
+  QString Picture() {
+    return W->findChild<QLabel *>(QStringLiteral("Image1"))->property("picture").toString();
+  }
+  // A game that counts as running: an hour has passed and the clock is on.
+  void MakeRunning() {
+    S().Played = 1;
+    W->Timer1->start();
+  }
+  void ChooseSaveName(const QString &name) {
+    W->SaveD.Choose = [name](const QString &) { return name; };
+  }
+};
+
+TEST_F(MainWindowTest, ShowsTheNewStudentAfterStartUp) {
+  EXPECT_EQ(W->windowTitle(), "Студент Бублик из КИТЕПа");
+  const struct {
+    const char *gauge;
+    int value;
+  } gauges[] = {{"GHappy", 90}, {"GFood", 90}, {"GBeer", 80}, {"GHmm", 60}, {"GHealth", 90}};
+  for (const auto &g : gauges) {
+    SCOPED_TRACE(g.gauge);
+    EXPECT_EQ(Gauge(g.gauge)->Progress(), g.value);
+    EXPECT_EQ(Gauge(g.gauge)->ForeColor(), QColor(0, 0, 0xFF));
+  }
+  const struct {
+    const char *label;
+    const char *text;
+  } labels[] = {{"hours", "0:00"},
+                {"State", "Спит"},
+                {"lknowledge", "0"},
+                {"lwas", "0"},
+                {"llectsleep", "0"},
+                {"llections", "0"},
+                {"lmoney", "50"},
+                {"ldolg", "0"},
+                {"lcourse", "1"},
+                {"lsemester", "1"},
+                {"ldosession", "До сессии осталось"},
+                {"days", "120 дней"},
+                {"Date", "1 Сентября, Пятница"}};
+  for (const auto &l : labels)
+    EXPECT_EQ(Text(l.label), QString::fromUtf8(l.text)) << l.label;
+  EXPECT_EQ(Picture(), "big/son_b.jpg");
+  EXPECT_EQ(S().WeekDay, 5);
+
+  auto *date = W->findChild<QLabel *>(QStringLiteral("Date"));
+  EXPECT_EQ(date->geometry().right() + 1, W->frameGeometry().width() - 15);
+  EXPECT_EQ(date->y(), 8);
+
+  EXPECT_EQ(W->findChild<QWidget *>(QStringLiteral("ClientArea"))->size(), QSize(290, 362));
+  EXPECT_EQ(W->minimumSize(), W->maximumSize());
+  EXPECT_TRUE(QFile::exists(InWorkFolder("autosave.qo")));
+
+  EXPECT_EQ(W->TrayIcon1->Hint(), "Студент Бублик\n\rСпит\n\r90/90/80/60/90");
+  // At rest only the game clock runs.
+  EXPECT_TRUE(W->Timer1->isActive());
+  EXPECT_EQ(W->Timer1->interval(), 1000);
+  EXPECT_FALSE(W->TrayIcon1->Animate());
+  EXPECT_FALSE(W->TrayIcon1->FrameTimerActive());
+  EXPECT_TRUE(W->StartShown);
+}
+
+TEST_F(MainWindowTest, PaintsGaugesRedAtThirtyAndBelow) {
+  const struct {
+    void (TStudent::*set)(std::int32_t);
+    const char *gauge;
+  } gauges[] = {{&TStudent::SetHappy, "GHappy"},
+                {&TStudent::SetFood, "GFood"},
+                {&TStudent::SetBeer, "GBeer"},
+                {&TStudent::SetHmm, "GHmm"},
+                {&TStudent::SetHealth, "GHealth"}};
+  const struct {
+    int level;
+    QColor colour;
+  } cases[] = {{30, QColor(0xFF, 0, 0)},
+               {31, QColor(0, 0, 0xFF)},
+               {0, QColor(0xFF, 0, 0)},
+               {100, QColor(0, 0, 0xFF)}};
+  for (const auto &g : gauges)
+    for (const auto &c : cases) {
+      SCOPED_TRACE(std::string(g.gauge) + " " + std::to_string(c.level));
+      (S().*g.set)(c.level);
+      EXPECT_EQ(Gauge(g.gauge)->Progress(), c.level);
+      EXPECT_EQ(Gauge(g.gauge)->ForeColor(), c.colour);
+    }
+}
+
+TEST_F(MainWindowTest, ShowsTheHourWithoutLeadingZeroAndRewritesTheHint) {
+  for (const auto &[hour, text] : {std::pair{7, "7:00"}, {0, "0:00"}, {23, "23:00"}}) {
+    S().SetHour(hour);
+    EXPECT_EQ(Text("hours"), QString::fromUtf8(text));
+  }
+  S().SetMoney(5);
+  S().Name = TShortString<20>::FromUtf8("Вася");
+  S().SetAltState("Бездельничает");
+  S().SetHappy(11);
+  S().SetHour(4);
+  EXPECT_EQ(W->TrayIcon1->Hint(), "Студент Вася\n\rБездельничает\n\r11/90/80/60/90");
+}
+
+// The alarm at each hour change, from the levels of that moment.
+TEST_F(MainWindowTest, TrayAlarmFollowsTheLowLevels) {
+  struct TStep {
+    bool animating;
+    int beeps;
+    bool restored;
+  };
+  const struct {
+    const char *name;
+    std::uint8_t sound;
+    std::function<void(TStudent &)> levels;
+    std::vector<TStep> steps;
+  } cases[] = {
+      {"food 20",
+       1,
+       [](TStudent &s) { s.SetFood(20); },
+       {{true, 0, true}, {false, 1, false}, {true, 1, true}}},
+      {"food 20, sound off",
+       0,
+       [](TStudent &s) { s.SetFood(20); },
+       {{true, 0, true}, {false, 0, false}, {true, 0, true}}},
+      {"all five low",
+       1,
+       [](TStudent &s) {
+         s.SetHappy(30);
+         s.SetFood(10);
+         s.SetBeer(5);
+         s.SetHmm(30);
+         s.SetHealth(1);
+       },
+       {{true, 0, true}, {true, 1, false}, {true, 2, false}}},
+      {"all above 30", 1, [](TStudent &s) { s.SetFood(31); }, {{false, 0, false}}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    S().Sound = c.sound;
+    c.levels(S());
+    for (std::size_t i = 0; i < c.steps.size(); ++i) {
+      SCOPED_TRACE(i + 1);
+      W->hide(); // as when put away into the tray
+      S().SetHour(S().Hour + 1);
+      EXPECT_EQ(W->TrayIcon1->Animate(), c.steps[i].animating);
+      EXPECT_EQ(W->TrayIcon1->FrameTimerActive(), c.steps[i].animating);
+      EXPECT_EQ(Beeps, c.steps[i].beeps);
+      EXPECT_EQ(W->isVisible(), c.steps[i].restored);
+    }
+  }
+}
+
+TEST_F(MainWindowTest, DoubleClickOnTheTrayIconBringsTheWindowBack) {
+  W->hide();
+  emit W->TrayIcon1->DoubleClick();
+  EXPECT_TRUE(W->isVisible());
+  EXPECT_FALSE(W->isMinimized());
+}
+
+TEST_F(MainWindowTest, ShowsTheStateTextAndPictureOfEveryAction) {
+  const struct {
+    int state;
+    const char *text;
+    const char *picture;
+  } cases[] = {
+      {1, "На вечерине", "big/love.jpg"},
+      {2, "В гостях у экономики", "big/love.jpg"},
+      {3, "Отрывается на дискаче в Реакторе", "big/love.jpg"},
+      {4, "Гуляет по ночному Минску", "big/love.jpg"},
+      {5, "Смотрит фильм в кинотеатре", "big/love.jpg"},
+      {6, "Встречается с девушкой", "big/love.jpg"},
+      {7, "Слушает музыку", "big/raznoe.jpg"},
+      {8, "В интернете", "big/raznoe.jpg"},
+      {9, "Спит", "big/son_b.jpg"},
+      {10, "Лечится в больнице", "big/raznoe.jpg"},
+      {11, "В библиотеке", "big/uchoba.jpg"},
+      {12, "Переписывает конспект", "big/uchoba.jpg"},
+      {13, "Пьёт пиво", "big/tyapnut.jpg"},
+      {14, "Пьёт водку", "big/tyapnut.jpg"},
+      {15, "Пьёт спирт", "big/tyapnut.jpg"},
+      {16, "Кушает супчик у своего дружбана", "big/halava_big.jpg"},
+      {17, "Кушает дома", "big/halava_big.jpg"},
+      {18, "Моется у родственников", "big/halava_big.jpg"},
+      {19, "Разговаривает с родителями", "big/halava_big.jpg"},
+      {20, "Подрабатывает грузчиком", "big/dengi.jpg"},
+      {21, "Просит денег у друга", "big/dengi.jpg"},
+      {22, "Оддаёт долг", "big/dengi.jpg"},
+      {23, "Сидит на парах", "big/uchoba.jpg"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.state);
+    S().SetState(c.state);
+    EXPECT_EQ(Text("State"), QString::fromUtf8(c.text));
+    EXPECT_EQ(Picture(), QString::fromUtf8(c.picture));
+  }
+  EXPECT_FALSE(W->findChild<QLabel *>(QStringLiteral("Image1"))->pixmap().isNull());
+}
+
+TEST_F(MainWindowTest, IdlingAfterThePartyShowsIdleTextAndPicture) {
+  S().SetHour(12);
+  ASSERT_TRUE(S().StartAction(1));
+  EXPECT_EQ(Text("State"), "На вечерине");
+  EXPECT_EQ(Picture(), "big/love.jpg");
+  S().DoIdle();
+  EXPECT_EQ(Text("State"), "Бездельничает");
+  EXPECT_EQ(Picture(), "big/raznoe.jpg");
+}
+
+TEST_F(MainWindowTest, KeepsThePictureWhenTheNewOneIsMissingOrBroken) {
+  ASSERT_EQ(Picture(), "big/son_b.jpg");
+  ASSERT_TRUE(QFile::remove("big/tyapnut.jpg"));
+  S().SetState(13);
+  EXPECT_EQ(Text("State"), "Пьёт пиво");
+  EXPECT_EQ(Picture(), "big/son_b.jpg");
+
+  QFile broken("big/dengi.jpg");
+  ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  broken.write("\xFF\xD8\xFF not a picture");
+  broken.close();
+  S().SetState(20);
+  EXPECT_EQ(Text("State"), "Подрабатывает грузчиком");
+  EXPECT_EQ(Picture(), "big/son_b.jpg");
+  EXPECT_FALSE(W->findChild<QLabel *>(QStringLiteral("Image1"))->pixmap().isNull());
+}
+
+TEST(PictureLookup, WorkingFolderFirstThenTheAddedFolders) {
+  QTemporaryDir extra;
+  ASSERT_TRUE(extra.isValid());
+  AddPictureFolder(extra.path());
+  QDir(extra.path()).mkpath("big");
+  QFile(QDir(extra.path()).filePath("big/only_there.jpg")).open(QIODevice::WriteOnly);
+  QFile(QDir(extra.path()).filePath("big/both.jpg")).open(QIODevice::WriteOnly);
+  QDir().mkpath("big");
+  QFile("big/both.jpg").open(QIODevice::WriteOnly);
+
+  EXPECT_EQ(FindPicture("big/both.jpg"), QDir::current().filePath("big/both.jpg"));
+  EXPECT_EQ(FindPicture("big/only_there.jpg"), QDir(extra.path()).filePath("big/only_there.jpg"));
+  EXPECT_EQ(FindPicture("big/nowhere.jpg"), QString());
+  const QStringList folders = PictureFolders();
+  ASSERT_GE(folders.size(), 3);
+  EXPECT_EQ(folders[0], QDir::currentPath());
+  EXPECT_EQ(folders[1], QCoreApplication::applicationDirPath());
+  QFile::remove("big/both.jpg");
+}
+
+// Closing the window: the question, its text and what each answer does.
+TEST_F(MainWindowTest, AsksToSaveARunningGameOnClose) {
+  const struct {
+    const char *name;
+    bool played;
+    bool clock;
+    QMessageBox::StandardButton answer;
+    bool knownFile; // SaveD already holds a file name
+    bool asked;
+    bool closes;
+    bool saved;
+  } cases[] = {
+      {"not played yet", false, true, QMessageBox::Yes, true, false, true, false},
+      {"clock stopped (game over)", true, false, QMessageBox::Yes, true, false, true, false},
+      {"yes", true, true, QMessageBox::Yes, true, true, true, true},
+      {"yes, no file, dialog cancelled", true, true, QMessageBox::Yes, false, true, true, false},
+      {"no", true, true, QMessageBox::No, true, true, true, false},
+      {"cancel", true, true, QMessageBox::Cancel, true, true, false, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    QFile::remove(InWorkFolder("student.qo"));
+    S().Played = c.played ? 1 : 0;
+    if (c.clock)
+      W->Timer1->start();
+    else
+      W->Timer1->stop();
+    if (c.knownFile)
+      W->SaveD.FileName = InWorkFolder("student.qo");
+    else
+      W->SaveD.Choose = [](const QString &) { return QString(); };
+    Boxes.clear();
+    Answers = {c.answer};
+    EXPECT_EQ(W->close(), c.closes);
+    EXPECT_EQ(W->isVisible(), !c.closes);
+    ASSERT_EQ(Boxes.size(), c.asked ? 1u : 0u);
+    if (c.asked) {
+      EXPECT_EQ(Boxes[0].Kind, TBoxKind::Warning);
+      EXPECT_EQ(Boxes[0].Text, "Студент Бублик был изменён.\n\r\n\rСохранить студента?");
+      EXPECT_EQ(Boxes[0].Buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    }
+    EXPECT_EQ(QFile::exists(InWorkFolder("student.qo")), c.saved);
+  }
+}
+
+TEST_F(MainWindowTest, TheQuestionKeepsTwoSpacesForAnEmptyName) {
+  S().Name = {};
+  MakeRunning();
+  Answers = {QMessageBox::Cancel};
+  EXPECT_FALSE(W->close());
+  ASSERT_EQ(Boxes.size(), 1u);
+  EXPECT_EQ(Boxes[0].Text, "Студент  был изменён.\n\r\n\rСохранить студента?");
+}
+
+TEST_F(MainWindowTest, AFailedSaveOnCloseKeepsTheProgramOpen) {
+  MakeRunning();
+  W->SaveD.FileName = InWorkFolder("no such folder/student.qo");
+  Answers = {QMessageBox::Yes};
+  EXPECT_FALSE(W->close());
+  EXPECT_TRUE(W->isVisible());
+  ASSERT_EQ(Boxes.size(), 2u);
+  EXPECT_EQ(Boxes[1].Kind, TBoxKind::Error);
+  EXPECT_TRUE(Boxes[1].Text.contains("student.qo")) << Boxes[1].Text.toStdString();
+}
+
+TEST_F(MainWindowTest, SaveAsAddsTheExtensionOnlyWithoutOne) {
+  const struct {
+    const char *chosen;
+    const char *written;
+  } cases[] = {{"student", "student.qo"},
+               {"student.qo", "student.qo"},
+               {"notes.txt", "notes.txt.qo"},
+               {"game.ab", "game.ab"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.chosen);
+    const QString written = InWorkFolder(QString::fromLatin1(c.written));
+    QFile::remove(written);
+    W->SaveD.FileName.clear();
+    ChooseSaveName(InWorkFolder(QString::fromLatin1(c.chosen)));
+    W->N10Click();
+    EXPECT_EQ(W->SaveD.FileName, written);
+    EXPECT_EQ(QFileInfo(written).size(), 3040);
+  }
+  EXPECT_FALSE(QFile::exists(InWorkFolder("student")));
+  EXPECT_FALSE(QFile::exists(InWorkFolder("notes.txt")));
+}
+
+TEST_F(MainWindowTest, SaveAfterSaveAsWritesTheSameFileWithoutAsking) {
+  ChooseSaveName(QString());
+  W->N9Click(); // no file known yet: the save dialog, which the player cancels
+  EXPECT_TRUE(W->SaveD.FileName.isEmpty());
+
+  ChooseSaveName(InWorkFolder("a"));
+  W->N9Click();
+  ASSERT_EQ(W->SaveD.FileName, InWorkFolder("a.qo"));
+  W->SaveD.Choose = [](const QString &) -> QString {
+    ADD_FAILURE() << "Сохранить asked again";
+    return {};
+  };
+  S().SetMoney(77);
+  W->N9Click();
+  EXPECT_EQ(ReadSave(InWorkFolder("a.qo"))->Money, 77);
+  EXPECT_TRUE(Boxes.empty());
+}
+
+TEST_F(MainWindowTest, OpenReplacesTheStudentAndSaveWritesItToTheSaveDialogsFile) {
+  {
+    TStudent other;
+    other.CreateActions();
+    other.NewGame();
+    other.Name = TShortString<20>::FromUtf8("Петя");
+    other.Univer = TShortString<6>::FromUtf8("БГУ");
+    other.SetMoney(222);
+    other.SaveToFile(QFile::encodeName(InWorkFolder("second.qo")).toStdString());
+  }
+  ChooseSaveName(InWorkFolder("first"));
+  W->N10Click();
+  ASSERT_EQ(W->SaveD.FileName, InWorkFolder("first.qo"));
+
+  QString proposal = QStringLiteral("-");
+  W->OpenD.Choose = [&proposal, this](const QString &p) {
+    proposal = p;
+    return InWorkFolder("second.qo");
+  };
+  MakeRunning();
+  W->N8Click();
+  EXPECT_EQ(proposal, InWorkFolder("first.qo")); // the save dialog's file, proposed
+  EXPECT_TRUE(Boxes.empty());                    // no question before opening
+  EXPECT_EQ(S().Money, 222);
+  EXPECT_EQ(Text("lmoney"), "222");
+  EXPECT_EQ(W->windowTitle(), "Студент Петя из БГУ");
+  EXPECT_EQ(W->OpenD.FileName, InWorkFolder("second.qo"));
+  EXPECT_EQ(W->SaveD.FileName, InWorkFolder("first.qo"));
+
+  W->N9Click();
+  const auto saved = ReadSave(InWorkFolder("first.qo"));
+  EXPECT_EQ(saved->Money, 222);
+  EXPECT_EQ(saved->Name.Utf8(), "Петя");
+}
+
+TEST_F(MainWindowTest, SaveAsProposesTheOpenedFile) {
+  W->OpenD.FileName = InWorkFolder("opened.qo");
+  QString proposal;
+  W->SaveD.Choose = [&proposal](const QString &p) {
+    proposal = p;
+    return QString();
+  };
+  W->N10Click();
+  EXPECT_EQ(proposal, InWorkFolder("opened.qo"));
+}
+
+TEST_F(MainWindowTest, AFailedOpenChangesNothing) {
+  QFile shortFile(InWorkFolder("short.qo"));
+  ASSERT_TRUE(shortFile.open(QIODevice::WriteOnly));
+  shortFile.write(QByteArray(3039, '\x01'));
+  shortFile.close();
+  S().SetMoney(123);
+  const QString caption = W->windowTitle();
+  for (const char *name : {"missing.qo", "short.qo"}) {
+    SCOPED_TRACE(name);
+    Boxes.clear();
+    W->OpenD.Choose = [name](const QString &) { return InWorkFolder(QString::fromLatin1(name)); };
+    W->N8Click();
+    ASSERT_EQ(Boxes.size(), 1u);
+    EXPECT_EQ(Boxes[0].Kind, TBoxKind::Error);
+    EXPECT_TRUE(Boxes[0].Text.contains(QString::fromLatin1(name))) << Boxes[0].Text.toStdString();
+    EXPECT_EQ(S().Money, 123);
+    EXPECT_EQ(Text("lmoney"), "123");
+    EXPECT_EQ(W->windowTitle(), caption);
+  }
+  // A cancelled dialog does nothing at all.
+  Boxes.clear();
+  W->OpenD.Choose = [](const QString &) { return QString(); };
+  W->N8Click();
+  EXPECT_TRUE(Boxes.empty());
+  EXPECT_EQ(S().Money, 123);
+}
+
+TEST_F(MainWindowTest, NewGameResetsTheStudentAndStartsAgain) {
+  TStudent &s = S();
+  s.SetDay(37);
+  s.SetHour(13);
+  s.SetMoney(3);
+  s.SetHappy(12);
+  s.SetKnowledge(40);
+  s.SetState(20);
+  s.HourSeconds = 5;
+  s.Sound = 0;
+  MakeRunning();
+
+  Answers = {QMessageBox::Cancel};
+  W->N19Click();
+  EXPECT_EQ(s.Day, 37);
+  EXPECT_EQ(s.Money, 3);
+  EXPECT_TRUE(W->StartShown);
+
+  Boxes.clear();
+  Answers = {QMessageBox::No};
+  AcceptNextModal();
+  W->N19Click();
+  EXPECT_EQ(Boxes.size(), 1u);
+  EXPECT_EQ(s.Day, 0);
+  EXPECT_EQ(s.Hour, 0);
+  EXPECT_EQ(s.Money, 50);
+  EXPECT_EQ(s.Knowledge, 0);
+  EXPECT_EQ(Gauge("GHappy")->Progress(), 90);
+  EXPECT_EQ(Text("State"), "Спит");
+  EXPECT_EQ(Text("hours"), "0:00");
+  EXPECT_EQ(Text("days"), "120 дней");
+  EXPECT_EQ(s.HourSeconds, 5);
+  EXPECT_EQ(s.Sound, 0);
+  EXPECT_TRUE(W->StartShown);
+  EXPECT_TRUE(W->isVisible());
+  EXPECT_TRUE(W->Timer1->isActive());
+}
+
+TEST_F(MainWindowTest, NewGameAnsweredYesSavesFirst) {
+  W->SaveD.FileName = InWorkFolder("student.qo");
+  S().SetMoney(9);
+  MakeRunning();
+  Answers = {QMessageBox::Yes};
+  AcceptNextModal();
+  W->N19Click();
+  EXPECT_EQ(ReadSave(InWorkFolder("student.qo"))->Money, 9);
+  EXPECT_EQ(S().Money, 50);
+}
+
+TEST_F(MainWindowTest, MinimisingWithoutATrayKeepsTheWindow) {
+  // The offscreen platform has no system tray: the window must stay reachable.
+  W->showMinimized();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(W->isVisible());
+}
+
+} // namespace
