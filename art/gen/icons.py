@@ -66,8 +66,8 @@ def date(doc):
 
 
 def music(doc):
-    return [at(headphones(17), 28, 36, 1.05),
-            note(46, 50, 0.95, STEEL_DARK)]
+    return [at(headphones(17), 32, 38, 1.05),
+            note(27, 44, 0.85, INK)]
 
 
 def internet(doc):
@@ -118,7 +118,7 @@ def visit_friend(doc):
 
 
 def eat_home(doc):
-    return [at(frying_pan(19), 24, 34, 1.05, -10)]
+    return [at(frying_pan(19), 22, 41, 0.98, -26)]
 
 
 def wash(doc):
@@ -145,13 +145,12 @@ def work(doc):
 def _palm(x, y, s=1.0):
     d = ("M-22,10 Q-20,-2 -8,-4 L14,-4 Q20,-4 20,1 Q20,5 14,5 L6,5 Q18,4 22,-6 Q26,-10 28,-6 "
          "Q26,6 14,14 Q4,18 -22,18 Z")
-    return at(path(d, SKIN) + path("M-24,6 L-24,22", stroke=STEEL, sw=9) +
-              path("M-24,6 L-24,22", stroke=INK, sw=0), x, y, s)
+    return at(path(d, SKIN), x, y, s)
 
 
 def borrow(doc):
-    return [rect(-4, 44, 16, 20, STEEL, sw=2.6),
-            _palm(30, 40, 1.0),
+    return [rect(-6, 44, 18, 20, MUSTARD, sw=2.6, r=2),
+            _palm(32, 40, 1.0),
             at(coin(9), 30, 22),
             path("M44,4 L44,18 M39,13 L44,18 L49,13", stroke=GREEN_DARK, sw=3),
             path("M16,6 L16,14 M12,10 L16,14 L20,10", stroke=GREEN_DARK, sw=2.6)]

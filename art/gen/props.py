@@ -287,10 +287,6 @@ def thermometer(h=50):
                     for i in range(5)))
 
 
-def pill(col=CORAL):
-    return (rect(-10, -4.5, 20, 9, WHITE, r=4.5, sw=2) +
-            path("M0,-4.5 L-5.5,-4.5 Q-10,-4.5 -10,0 Q-10,4.5 -5.5,4.5 L0,4.5 Z", col, sw=0) +
-            rect(-10, -4.5, 20, 9, "none", r=4.5, sw=2))
 
 
 def notebook(w=44, h=30, lines=True):
@@ -404,14 +400,6 @@ def rose():
 
 
 
-def popcorn():
-    out = []
-    for cx, cy in ((-9, -33), (0, -37), (9, -33), (-4, -29), (5, -29)):
-        out.append(circle(cx, cy, 6, "#FFF4D6", sw=1.8))
-    out.append(path("M-14,-30 L14,-30 L10,0 L-10,0 Z", WHITE))
-    out.append(path("M-7,-30 L-5,0 M0,-30 L0,0 M7,-30 L5,0", stroke=RED, sw=3.5))
-    out.append(path("M-14,-30 L14,-30 L10,0 L-10,0 Z", "none"))
-    return "".join(out)
 
 
 def herring():

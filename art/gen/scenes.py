@@ -35,7 +35,7 @@ def _window_frame(doc, x, y, w, h, sky, inner=""):
     return "".join(out)
 
 
-def _wallpaper(doc, x, y, w, h, base, dot, seed=1):
+def _wallpaper(x, y, w, h, base, dot):
     out = [rect(x, y, w, h, base, sw=0)]
     for j in range(int(h // 24) + 1):
         for i in range(int(w // 24) + 1):
@@ -84,6 +84,11 @@ def _gate_tower(x, base_y, flip=False, clock=True):
 
 def love(doc):
     out = [rect(0, 0, W, H, doc.lingrad([(0, NIGHT), (0.55, "#3B3F78"), (0.8, "#6B4E8C")]), sw=0)]
+    # searchlights of the disco behind the square
+    for x0, a, c in ((70, -12, "#F5A3B5"), (220, 14, "#8FD3F5"), (150, -4, "#F6CF4F")):
+        tip_ = rot((0, -330), a)
+        out.append(poly([(x0 - 6, 300), (x0 + 6, 300), (x0 + tip_[0] + 18, 300 + tip_[1]),
+                         (x0 + tip_[0] - 18, 300 + tip_[1])], c, sw=0, opacity=0.16))
     out.append(_stars(7, 34, 230))
     out.append(at(moon(22), 150, 52))
     out.append(_gate_tower(24, 332, clock=True))
@@ -163,7 +168,7 @@ def slippers(x, y, col=STEEL_DARK):
 
 
 def raznoe(doc):
-    out = [_wallpaper(doc, 0, 0, W, 330, WALL, "#D8C7A0")]
+    out = [_wallpaper(0, 0, W, 330, WALL, "#D8C7A0")]
     out.append(_floor(330, "#C79B6C", "#B2855A"))
     out.append(path("M0,330 L290,330", sw=2))
     out.append(rect(0, 322, W, 9, "#E5D5B3", stroke=INK, sw=1.6))
@@ -267,7 +272,7 @@ def _calendar(x, y):
 
 
 def son_b(doc):
-    out = [_wallpaper(doc, 0, 0, W, 320, "#33406E", "#4A5A92")]
+    out = [_wallpaper(0, 0, W, 320, "#33406E", "#4A5A92")]
     out.append(_floor(320, "#3F3B5C", "#34304D"))
     out.append(rect(0, 312, W, 9, "#46528A", stroke=INK, sw=1.6))
     out.append(_window_frame(doc, 20, 36, 118, 132, "#1B2444", _night_sky(20, 36, 118, 132)))
@@ -398,18 +403,15 @@ SCENES["uchoba"] = uchoba
 
 # ------------------------------------------------------------------ tyapnut.jpg
 
-def _toast_arm(col, pts_, glass_at, skin=SKIN, cuff=None):
+def _toast_arm(col, pts_, glass_at, skin=SKIN):
     out = [limb(pts_, col, 13)]
-    if cuff:
-        out.append(line([pts_[-1], pts_[-2]], cuff, 13, stroke_dasharray="0 10 6 100",
-                        stroke_linecap="butt"))
     gx, gy = glass_at
     out.append(at(faceted_glass("#F1F4E6", 0.7), gx, gy + 12, 0.95))
     out.append(circle(pts_[-1][0], pts_[-1][1], 6.8, skin))
     return "".join(out)
 
 
-def _hanging_lamp(x, y, cord=40):
+def _hanging_lamp(x, y):
     return (path(f"M{n(x)},0 L{n(x)},{n(y - 14)}", stroke=INK, sw=2) +
             circle(x, y + 6, 8, "#FFF1B0", stroke=INK, sw=2) +
             path(f"M{n(x - 26)},{n(y + 2)} Q{n(x - 22)},{n(y - 16)} {n(x)},{n(y - 16)} "
@@ -417,7 +419,7 @@ def _hanging_lamp(x, y, cord=40):
 
 
 def tyapnut(doc):
-    out = [_wallpaper(doc, 0, 0, W, H, "#E9D6A8", "#D2B777")]
+    out = [_wallpaper(0, 0, W, H, "#E9D6A8", "#D2B777")]
     out.append(ellipse(145, 120, 170, 150, doc.radgrad([(0, "#FFF4C8", 0.8), (1, "#FFF4C8", 0)]),
                        sw=0))
     out.append(_window_frame(doc, 188, 60, 84, 100, "#1B2444", _night_sky(188, 60, 84, 100)))
