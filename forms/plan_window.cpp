@@ -1,0 +1,463 @@
+#include "plan_window.h"
+
+#include <QApplication>
+#include <QChildEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QStyleOptionTab>
+#include <QStylePainter>
+#include <QStyledItemDelegate>
+#include <QTimer>
+
+#include "QoClasses.h"
+#include "add_action_dialog.h"
+#include "tip_window.h"
+#include "ui_plan_window.h"
+
+// ---------------------------------------------------------------------------------------------
+// TPlanTabs
+
+namespace {
+constexpr int kEdge = 2;    // room beside the tabs and above the top row
+constexpr int kPadding = 8; // either side of a tab's text
+constexpr int kPageMargin = 2;
+} // namespace
+
+TPlanTabs::TPlanTabs(QWidget *parent) : QWidget(parent) { setFocusPolicy(Qt::StrongFocus); }
+
+int TPlanTabs::addTab(const QString &text) {
+  FTabs << text;
+  if (FCurrent < 0)
+    FCurrent = 0;
+  Relayout();
+  return count() - 1;
+}
+
+void TPlanTabs::setCurrentIndex(int index) {
+  if (index < 0 || index >= count() || index == FCurrent)
+    return;
+  FCurrent = index;
+  Relayout();
+  emit currentChanged(index);
+}
+
+QRect TPlanTabs::tabRect(int index) const { return FRects.value(index); }
+
+int TPlanTabs::RowHeight() const { return fontMetrics().height() + 8; }
+
+QRect TPlanTabs::pageRect() const {
+  const int overlap = style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, this);
+  const int top = kEdge + static_cast<int>(FRows.size()) * RowHeight() - overlap;
+  return QRect(0, top, width(), height() - top);
+}
+
+void TPlanTabs::Relayout() {
+  const QFontMetrics fm = fontMetrics();
+  const int avail = width() - 2 * kEdge;
+  QList<int> widths;
+  for (const QString &t : FTabs)
+    widths << fm.horizontalAdvance(t) + 2 * kPadding;
+
+  FRows.clear();
+  QList<int> row;
+  int used = 0;
+  for (int i = 0; i < count(); ++i) {
+    if (!row.isEmpty() && used + widths[i] > avail) {
+      FRows << row;
+      row.clear();
+      used = 0;
+    }
+    row << i;
+    used += widths[i];
+  }
+  if (!row.isEmpty())
+    FRows << row;
+
+  // The row holding the chosen tab moves next to the page; the others keep their order.
+  int chosenRow = 0;
+  for (int r = 0; r < FRows.size(); ++r)
+    if (FRows[r].contains(FCurrent))
+      chosenRow = r;
+  QList<QList<int>> order;
+  for (int k = 1; k <= FRows.size(); ++k)
+    order << FRows[(chosenRow + k) % FRows.size()];
+  FRows = order;
+
+  FRects = QList<QRect>(count());
+  const int h = RowHeight();
+  for (int r = 0; r < FRows.size(); ++r) {
+    int natural = 0;
+    for (int i : FRows[r])
+      natural += widths[i];
+    // Several rows are stretched to the full width, as a multi-row tab control does.
+    const int extra = FRows.size() > 1 ? std::max(avail - natural, 0) : 0;
+    int x = kEdge;
+    for (int k = 0; k < FRows[r].size(); ++k) {
+      const int i = FRows[r][k];
+      const int n = static_cast<int>(FRows[r].size());
+      const int w = widths[i] + extra / n + (k < extra % n ? 1 : 0);
+      FRects[i] = QRect(x, kEdge + r * h, w, h);
+      x += w;
+    }
+  }
+
+  const QRect inner = pageRect().adjusted(kPageMargin, kPageMargin, -kPageMargin, -kPageMargin);
+  for (QObject *o : children())
+    if (auto *w = qobject_cast<QWidget *>(o); w && !w->isWindow())
+      w->setGeometry(inner);
+  update();
+}
+
+void TPlanTabs::paintEvent(QPaintEvent *) {
+  QStylePainter p(this);
+  QStyleOptionTabWidgetFrame frame;
+  frame.initFrom(this);
+  frame.shape = QTabBar::RoundedNorth;
+  frame.rect = pageRect();
+  frame.selectedTabRect = tabRect(FCurrent);
+  p.drawPrimitive(QStyle::PE_FrameTabWidget, frame);
+
+  auto drawTab = [&](const QList<int> &row, int k) {
+    const int i = row[k];
+    QStyleOptionTab opt;
+    opt.initFrom(this);
+    opt.shape = QTabBar::RoundedNorth;
+    opt.rect = FRects[i];
+    opt.text = FTabs[i];
+    const int n = static_cast<int>(row.size());
+    opt.position = n == 1       ? QStyleOptionTab::OnlyOneTab
+                   : k == 0     ? QStyleOptionTab::Beginning
+                   : k == n - 1 ? QStyleOptionTab::End
+                                : QStyleOptionTab::Middle;
+    const int chosenAt = static_cast<int>(row.indexOf(FCurrent));
+    opt.selectedPosition = chosenAt < 0        ? QStyleOptionTab::NotAdjacent
+                           : chosenAt == k - 1 ? QStyleOptionTab::PreviousIsSelected
+                           : chosenAt == k + 1 ? QStyleOptionTab::NextIsSelected
+                                               : QStyleOptionTab::NotAdjacent;
+    if (i == FCurrent)
+      opt.state |= QStyle::State_Selected;
+    else
+      opt.state &= ~QStyle::State_HasFocus;
+    p.drawControl(QStyle::CE_TabBarTab, opt);
+  };
+  // The chosen tab last, so that it overlaps its neighbours and the page's edge.
+  for (const QList<int> &row : FRows)
+    for (int k = 0; k < row.size(); ++k)
+      if (row[k] != FCurrent)
+        drawTab(row, k);
+  for (const QList<int> &row : FRows)
+    if (const int k = static_cast<int>(row.indexOf(FCurrent)); k >= 0)
+      drawTab(row, k);
+}
+
+void TPlanTabs::mousePressEvent(QMouseEvent *event) {
+  for (int i = 0; i < count(); ++i)
+    if (FRects[i].contains(event->position().toPoint())) {
+      setCurrentIndex(i);
+      return;
+    }
+  QWidget::mousePressEvent(event);
+}
+
+void TPlanTabs::keyPressEvent(QKeyEvent *event) {
+  if (event->key() == Qt::Key_Left && FCurrent > 0)
+    setCurrentIndex(FCurrent - 1);
+  else if (event->key() == Qt::Key_Right && FCurrent < count() - 1)
+    setCurrentIndex(FCurrent + 1);
+  else
+    QWidget::keyPressEvent(event);
+}
+
+void TPlanTabs::resizeEvent(QResizeEvent *event) {
+  QWidget::resizeEvent(event);
+  Relayout();
+}
+
+void TPlanTabs::childEvent(QChildEvent *event) {
+  QWidget::childEvent(event);
+  if (event->type() == QEvent::ChildPolished)
+    Relayout();
+}
+
+void TPlanTabs::changeEvent(QEvent *event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+    Relayout();
+}
+
+// ---------------------------------------------------------------------------------------------
+// TFPlan
+
+namespace {
+
+// Grid cells with a narrow margin, so that "23:00" fits its 32-pixel column whole.
+class TCellDelegate : public QStyledItemDelegate {
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter *painter, const QStyleOptionViewItem &option,
+             const QModelIndex &index) const override {
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QString text = opt.text;
+    opt.text.clear();
+    const QWidget *w = opt.widget;
+    QStyle *style = w ? w->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, w);
+    const bool selected = opt.state & QStyle::State_Selected;
+    const QPalette::ColorGroup group =
+        opt.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
+    painter->save();
+    painter->setFont(opt.font);
+    painter->setPen(
+        opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->drawText(opt.rect.adjusted(2, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
+    painter->restore();
+  }
+};
+
+} // namespace
+
+TFPlan::TFPlan(TStudent &s, TFAddAction &add, TFTip &tip, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      S(s), Add(add), Tip(tip), ui(std::make_unique<Ui::TFPlan>()) {
+  ui->setupUi(this);
+  setModal(false);
+  QFont f;
+  f.setFamilies({"Liberation Sans", "DejaVu Sans"});
+  f.setPixelSize(11);
+  setFont(f);
+  setFixedSize(439, 278);
+
+  for (const char *day :
+       {"Понедельник", "Вторник", "Среда", "Четверг", "Пятница", "Суббота", "Воскресение"})
+    ui->TC->addTab(QString::fromUtf8(day));
+  ui->TC->setCurrentIndex(4);
+
+  QTableWidget *g = ui->StrGrid;
+  g->verticalHeader()->hide();
+  g->verticalHeader()->setMinimumSectionSize(1);
+  g->verticalHeader()->setDefaultSectionSize(20);
+  g->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  QHeaderView *head = g->horizontalHeader();
+  head->setSectionResizeMode(QHeaderView::Fixed);
+  head->setMinimumSectionSize(1);
+  head->setHighlightSections(false);
+  head->setSectionsClickable(false);
+  head->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  head->setFixedHeight(20);
+  const int widths[] = {32, 32, 218};
+  for (int c = 0; c < 3; ++c)
+    head->resizeSection(c, widths[c]);
+  g->setWordWrap(false);
+  g->setItemDelegate(new TCellDelegate(g));
+  // The chosen row stays plain to see while a button has the focus.
+  QPalette pal = g->palette();
+  for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+    pal.setColor(QPalette::Inactive, role, pal.color(QPalette::Active, role));
+  g->setPalette(pal);
+
+  // FormCreate
+  g->setHorizontalHeaderLabels({"C", "До", "Действие"});
+  SetRowCount(2);
+
+  connect(ui->TC, &TPlanTabs::currentChanged, this, &TFPlan::TCChange);
+  connect(ui->bOk, &QPushButton::clicked, this, &TFPlan::bOkClick);
+  connect(ui->bAdd, &QPushButton::clicked, this, &TFPlan::bAddClick);
+  connect(ui->bDel, &QPushButton::clicked, this, &TFPlan::bDelClick);
+  connect(ui->bToAllDays, &QPushButton::clicked, this, &TFPlan::bToAllDaysClick);
+  connect(ui->bClear, &QPushButton::clicked, this, &TFPlan::bClearClick);
+  connect(ui->cbGo, &QCheckBox::clicked, this, &TFPlan::cbGoClick);
+  connect(ui->cbSleep, &QCheckBox::clicked, this, &TFPlan::cbSleepClick);
+}
+
+TFPlan::~TFPlan() = default;
+
+int TFPlan::ShownDay() const { return (ui->TC->currentIndex() + 1) % 7; }
+
+int TFPlan::RowCount() const { return ui->StrGrid->rowCount() + 1; }
+
+void TFPlan::SetRowCount(int rows) {
+  QTableWidget *g = ui->StrGrid;
+  g->setRowCount(std::max(rows - 1, 0));
+  if (g->currentRow() < 0 && g->rowCount() > 0)
+    g->setCurrentCell(0, 0);
+}
+
+QString TFPlan::Cell(int col, int row) const {
+  if (row == 0) {
+    const QTableWidgetItem *h = ui->StrGrid->horizontalHeaderItem(col);
+    return h ? h->text() : QString();
+  }
+  const QTableWidgetItem *it = ui->StrGrid->item(row - 1, col);
+  return it ? it->text() : QString();
+}
+
+void TFPlan::SetCell(int col, int row, const QString &text) {
+  QTableWidgetItem *it = ui->StrGrid->item(row - 1, col);
+  if (!it) {
+    it = new QTableWidgetItem;
+    ui->StrGrid->setItem(row - 1, col, it);
+  }
+  it->setText(text);
+}
+
+int TFPlan::SelectedRow() const { return ui->StrGrid->currentRow() + 1; }
+
+void TFPlan::SelectRow(int row) { ui->StrGrid->setCurrentCell(row - 1, 0); }
+
+QString TFPlan::Caption(int action) const {
+  if (action < 1 || action > 23 || !S.Actions[static_cast<std::size_t>(action)])
+    return {};
+  return QString::fromStdString(S.Actions[static_cast<std::size_t>(action)]->Caption.Utf8());
+}
+
+int TFPlan::StrToHour(const QString &text) { return text.section(':', 0, 0).trimmed().toInt(); }
+
+void TFPlan::ShowTable() {
+  const int p = ui->TC->currentIndex();
+  const int d = ShownDay();
+  const auto day = [this](int i) -> const auto & { return S.Plan[static_cast<std::size_t>(i)]; };
+
+  for (int row = 1; row < RowCount(); ++row)
+    for (int col = 0; col < 3; ++col)
+      SetCell(col, row, QString());
+  int r = 1;
+
+  FCarriedFrom = -1;
+  for (int i = 1; i <= 23; ++i) {
+    const TPlanCell c = day(p)[static_cast<std::size_t>(i)];
+    if (c.Action != 0 && i + c.Hours > 24) {
+      SetCell(0, 1, "0:00");
+      SetCell(1, 1, QString::number(i + c.Hours - 24) + ":00");
+      SetCell(2, 1, Caption(c.Action));
+      SetRowCount(3);
+      r = 2;
+      FCarriedFrom = i;
+    }
+  }
+
+  for (int h = 0; h <= 23; ++h) {
+    const TPlanCell c = day(d)[static_cast<std::size_t>(h)];
+    if (c.Action == 0)
+      continue;
+    SetRowCount(r + 2);
+    SetCell(0, r, QString::number(h) + ":00");
+    SetCell(1, r,
+            h + c.Hours > 24 ? QStringLiteral("24:00") : QString::number(h + c.Hours) + ":00");
+    SetCell(2, r, Caption(c.Action));
+    ++r;
+  }
+
+  SetBox(true, day(d)[23].Action == 9);
+  SetBox(false, day(d)[8].Action == 23);
+  ui->cbGo->setEnabled(ui->TC->currentIndex() != 6);
+}
+
+void TFPlan::SetBox(bool sleep, bool ticked) {
+  QCheckBox *box = sleep ? ui->cbSleep : ui->cbGo;
+  if (box->isChecked() == ticked)
+    return;
+  {
+    const QSignalBlocker quiet(box);
+    box->setChecked(ticked);
+  }
+  // A box set from the plan acts as if clicked: ticking it plans the entry anew with the
+  // action's usual length.
+  if (sleep)
+    cbSleepClick();
+  else
+    cbGoClick();
+}
+
+void TFPlan::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous())
+    FormShow();
+}
+
+void TFPlan::FormShow() {
+  ShowTable();
+  if (S.NoTip == 0)
+    // Once the plan is on screen, so that the tip opens over it.
+    QTimer::singleShot(0, this, [this] {
+      if (isVisible())
+        Tip.exec();
+    });
+}
+
+void TFPlan::TCChange() { ShowTable(); }
+
+void TFPlan::bOkClick() { hide(); }
+
+void TFPlan::bAddClick() {
+  Add.ExecFor(ShownDay());
+  ShowTable();
+}
+
+// The row carried over from the day before reads "0:00", but its entry starts on that day, at
+// FCarriedFrom. "Удалить" and "На все дни недели" act on that entry as a whole: deleting removes
+// it from its start cell, and copying gives every day the same entry from the same hour. Acting
+// on the 0:00 continuation cell instead would leave a start cell whose hours are gone.
+void TFPlan::bDelClick() {
+  const int row = SelectedRow();
+  if (row < 1 || Cell(0, row).isEmpty())
+    return;
+  if (row == 1 && FCarriedFrom >= 0) {
+    const int p = ui->TC->currentIndex();
+    if (S.Plan[static_cast<std::size_t>(p)][static_cast<std::size_t>(FCarriedFrom)].Action != 0)
+      S.UnplanAction(p, FCarriedFrom);
+  } else {
+    S.UnplanAction(ShownDay(), StrToHour(Cell(0, row)));
+  }
+  ShowTable();
+}
+
+void TFPlan::bToAllDaysClick() {
+  const int row = SelectedRow();
+  if (row < 1 || Cell(0, row).isEmpty())
+    return;
+  int from = ShownDay();
+  int h = StrToHour(Cell(0, row));
+  if (row == 1 && FCarriedFrom >= 0) {
+    from = ui->TC->currentIndex();
+    h = FCarriedFrom;
+  }
+  for (int i = 0; i <= 6; ++i) {
+    const TPlanCell c = S.Plan[static_cast<std::size_t>(from)][static_cast<std::size_t>(h)];
+    // Only an entry is copied; a cell that no longer starts one (the plan changed since the
+    // display) would spread broken cells over the week.
+    if (c.Action != 0)
+      S.PlanAction(i, h, c.Action, c.Hours);
+  }
+  ShowTable();
+}
+
+void TFPlan::bClearClick() {
+  const int d = ShownDay();
+  for (int h = 0; h <= 23; ++h)
+    S.UnplanAction(d, h);
+  ShowTable();
+}
+
+void TFPlan::cbGoClick() {
+  const int d = ShownDay();
+  if (ui->cbGo->isChecked())
+    S.PlanAction(d, 8, 23, S.Actions[23]->DefHours);
+  else if (S.Plan[static_cast<std::size_t>(d)][8].Action == 23)
+    S.UnplanAction(d, 8);
+  ShowTable();
+}
+
+void TFPlan::cbSleepClick() {
+  const int d = ShownDay();
+  if (ui->cbSleep->isChecked())
+    S.PlanAction(d, 23, 9, S.Actions[9]->DefHours);
+  else if (S.Plan[static_cast<std::size_t>(d)][23].Action == 9)
+    S.UnplanAction(d, 23);
+  ShowTable();
+}

@@ -1,0 +1,98 @@
+// The weekly plan, one day at a time: the entries that start on the day, the one carried over
+// from the night before, and the commands that change them through the plan operations.
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+
+class TStudent;
+class TFAddAction;
+class TFTip;
+namespace Ui {
+class TFPlan;
+}
+
+// A tab control whose tabs wrap onto several rows, the row of the chosen tab next to the page,
+// as the plan's seven day names need in this width. Its child widget fills the page.
+class TPlanTabs : public QWidget {
+  Q_OBJECT
+
+public:
+  explicit TPlanTabs(QWidget *parent = nullptr);
+
+  int addTab(const QString &text);
+  int count() const { return static_cast<int>(FTabs.size()); }
+  QString tabText(int index) const { return FTabs.value(index); }
+  int currentIndex() const { return FCurrent; }
+  void setCurrentIndex(int index);
+  QRect tabRect(int index) const;
+  QRect pageRect() const;
+  int rowCount() const { return static_cast<int>(FRows.size()); }
+
+signals:
+  void currentChanged(int index);
+
+protected:
+  void paintEvent(QPaintEvent *event) override;
+  void mousePressEvent(QMouseEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+  void childEvent(QChildEvent *event) override;
+  void changeEvent(QEvent *event) override;
+
+private:
+  void Relayout();
+  int RowHeight() const;
+
+  QStringList FTabs;
+  int FCurrent = -1;
+  QList<QList<int>> FRows; // tab indices, row by row as the tabs wrap
+  QList<QRect> FRects;     // per tab, in the current arrangement
+};
+
+class TFPlan : public QDialog {
+  Q_OBJECT
+
+public:
+  // `tip` is shown modally on every opening while the student's NoTip is 0.
+  TFPlan(TStudent &s, TFAddAction &add, TFTip &tip, QWidget *parent);
+  ~TFPlan() override;
+
+  void ShowTable();
+  static int StrToHour(const QString &text);
+
+  // The grid as rows of three cells, row 0 being the header.
+  int RowCount() const;
+  QString Cell(int col, int row) const;
+  int SelectedRow() const;
+  void SelectRow(int row);
+
+  void FormShow();
+  void TCChange();
+  void bOkClick();
+  void bAddClick();
+  void bDelClick();
+  void bToAllDaysClick();
+  void bClearClick();
+  void cbGoClick();
+  void cbSleepClick();
+
+protected:
+  void showEvent(QShowEvent *event) override;
+
+private:
+  int ShownDay() const;
+  void SetRowCount(int rows);
+  void SetCell(int col, int row, const QString &text);
+  QString Caption(int action) const;
+  // Sets a box from the plan; a change counts as a click on it.
+  void SetBox(bool sleep, bool ticked);
+
+  TStudent &S;
+  TFAddAction &Add;
+  TFTip &Tip;
+  std::unique_ptr<Ui::TFPlan> ui;
+  int FCarriedFrom = -1; // start hour on the day before of the entry shown in row 1, or -1
+};
