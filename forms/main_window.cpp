@@ -14,14 +14,22 @@
 #include <QStyleFactory>
 #include <QTimer>
 
+#include "about_window.h"
 #include "action_panel.h"
 #include "add_action_dialog.h"
 #include "gauge.h"
+#include "help_window.h"
 #include "jpeg.h"
 #include "message_boxes.h"
+#include "options_window.h"
 #include "panel_placement.h"
 #include "pictures.h"
+#include "plan_window.h"
+#include "rating_window.h"
+#include "record_book.h"
+#include "results_window.h"
 #include "taskbar.h"
+#include "tip_window.h"
 #include "tray_icon.h"
 #include "ui_main_window.h"
 
@@ -236,8 +244,14 @@ void TFMain::FormCreate() {
   };
   FKeeper->Hooks.Info = [this](const std::string &text) { ShowInfo(this, FromModel(text)); };
   FKeeper->Hooks.Error = [this](const std::string &text) { ShowError(this, FromModel(text)); };
-  FKeeper->Hooks.ShowResults = [] {};
-  FKeeper->Hooks.ShowRating = [] {};
+  FKeeper->Hooks.ShowResults = [this] {
+    if (FResult)
+      FResult->exec();
+  };
+  FKeeper->Hooks.ShowRating = [this] {
+    if (FRating)
+      FRating->exec();
+  };
 
   const auto on = [this](void (TFMain::*handler)(TStudent &)) {
     return [this, handler](TStudent &sender) { (this->*handler)(sender); };
@@ -267,8 +281,17 @@ void TFMain::CreateWindows() {
   if (FAct)
     return;
   TStudent &s = *FStudent;
+  FOptions = new TFOptions(s, this);
   FAct = new TFAct(s, this);
+  FAbout = new TFAbout(this);
+  // The plan window works with the add-entry dialog and the tip, so they come first.
   FAddAction = new TFAddAction(s, this);
+  FTip = new TFTip(s, this);
+  FPlan = new TFPlan(s, *FAddAction, *FTip, this);
+  FResult = new TFResult(s, this);
+  FRating = new TFRating(FKeeper->Rating, this);
+  FZachetka = new TFZachetka(s, this);
+  FHelp = new TFHelp(this);
 }
 
 void TFMain::Present() {
@@ -540,12 +563,28 @@ void TFMain::ShowModeless(QWidget *w) {
   w->activateWindow();
 }
 
-void TFMain::N3Click() {}
-void TFMain::N14Click() {}
-void TFMain::N22Click() {}
-void TFMain::N23Click() {}
-void TFMain::N5Click() {}
-void TFMain::N7Click() {}
+void TFMain::N3Click() { ShowModeless(FOptions); }
+void TFMain::N14Click() { ShowModeless(FPlan); }
+
+void TFMain::N22Click() {
+  if (FRating)
+    FRating->exec();
+}
+
+void TFMain::N23Click() {
+  if (FZachetka)
+    FZachetka->exec();
+}
+
+void TFMain::N5Click() {
+  if (FAbout)
+    FAbout->exec();
+}
+
+void TFMain::N7Click() {
+  if (FHelp)
+    FHelp->exec();
+}
 
 void TFMain::FormClose(bool &CanClose) { CanClose = MayLeaveGame(); }
 

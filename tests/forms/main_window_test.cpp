@@ -11,10 +11,14 @@
 #include <gtest/gtest.h>
 
 #include "QoClasses.h"
+#include "action_panel.h"
 #include "gauge.h"
 #include "main_window.h"
 #include "message_boxes.h"
+#include "options_window.h"
+#include "panel_placement.h"
 #include "pictures.h"
+#include "plan_window.h"
 #include "tray_icon.h"
 
 namespace {
@@ -54,6 +58,26 @@ void AcceptNextModal() {
       ok->click();
   });
 }
+
+// Closes every modal window as it opens and notes its caption.
+struct TModalCloser {
+  QStringList Seen;
+  QTimer Timer;
+  TModalCloser() {
+    Timer.setInterval(5);
+    QObject::connect(&Timer, &QTimer::timeout, [this] {
+      QWidget *modal = QApplication::activeModalWidget();
+      if (!modal)
+        return;
+      Seen << modal->windowTitle();
+      if (auto *d = qobject_cast<QDialog *>(modal))
+        d->accept();
+      else
+        modal->close();
+    });
+    Timer.start();
+  }
+};
 
 struct MainWindowTest : ::testing::Test {
   std::unique_ptr<TFMain> W;
@@ -578,6 +602,71 @@ TEST_F(MainWindowTest, NewGameAnsweredYesSavesFirst) {
   W->N19Click();
   EXPECT_EQ(ReadSave(InWorkFolder("student.qo"))->Money, 9);
   EXPECT_EQ(S().Money, 50);
+}
+
+TEST_F(MainWindowTest, MenuCommandsOpenTheirWindows) {
+  const struct {
+    const char *item;
+    const char *caption;
+  } modal[] = {{"N22", "Рейтинг"}, {"N27", "Рейтинг"},    {"N23", "Зачётка"},
+               {"N28", "Зачётка"}, {"N5", "О программе"}, {"N13", "О программе"},
+               {"N7", "Помощь"},   {"N17", "Помощь"}};
+  for (const auto &m : modal) {
+    SCOPED_TRACE(m.item);
+    TModalCloser closer;
+    auto *a = W->findChild<QAction *>(QString::fromLatin1(m.item));
+    ASSERT_NE(a, nullptr);
+    a->trigger();
+    EXPECT_EQ(closer.Seen, QStringList{QString::fromUtf8(m.caption)});
+  }
+  for (const char *item : {"N3", "N12"}) {
+    SCOPED_TRACE(item);
+    W->FOptions->hide();
+    W->findChild<QAction *>(QString::fromLatin1(item))->trigger();
+    EXPECT_TRUE(W->FOptions->isVisible());
+    EXPECT_FALSE(W->FOptions->isModal());
+  }
+  for (const char *item : {"N14", "N25"}) {
+    SCOPED_TRACE(item);
+    W->FPlan->hide();
+    TModalCloser closer; // the tip, shown on every opening
+    W->findChild<QAction *>(QString::fromLatin1(item))->trigger();
+    EXPECT_TRUE(W->FPlan->isVisible());
+    EXPECT_FALSE(W->FPlan->isModal());
+  }
+}
+
+TEST_F(MainWindowTest, TheBigButtonTogglesTheActionPanelBesideTheWindow) {
+  W->move(20, 30);
+  auto *button = W->findChild<QAbstractButton *>(QStringLiteral("SpeedButton1"));
+  ASSERT_NE(button, nullptr);
+  button->click();
+  ASSERT_TRUE(W->FAct->isVisible());
+  const QRect main = W->frameGeometry();
+  const TPanelPlacement place = PlacePanel(
+      main.left(), main.width(), W->FAct->frameGeometry().width(), W->screen()->geometry().width());
+  EXPECT_EQ(W->FAct->frameGeometry().left(), place.PanelLeft);
+  EXPECT_EQ(W->FAct->frameGeometry().top(), main.top());
+  EXPECT_EQ(W->FAct->height(), W->height());
+  button->click();
+  EXPECT_FALSE(W->FAct->isVisible());
+}
+
+TEST_F(MainWindowTest, TheSessionShowsItsWindowsAndTheNewSemester) {
+  S().SetKnowledge(200);
+  W->Timer1->start();
+  TModalCloser closer;
+  S().SetDay(120);
+  EXPECT_EQ(closer.Seen, (QStringList{"Результаты семестра", "Рейтинг"}));
+  ASSERT_FALSE(Boxes.empty());
+  EXPECT_EQ(Boxes[0].Kind, TBoxKind::Info);
+  EXPECT_EQ(Boxes[0].Text, "Поздравляю вас с успешным (а может и не очень) окончанием семестра!");
+  EXPECT_EQ(Text("lsemester"), "2");
+  EXPECT_EQ(Text("days"), "120 дней");
+  EXPECT_EQ(Text("Date"), "5 Февраля, Понедельник");
+  EXPECT_EQ(Gauge("GHappy")->Progress(), 100);
+  EXPECT_TRUE(W->Timer1->isActive());
+  EXPECT_TRUE(QFile::exists(InWorkFolder("records.sdt")));
 }
 
 TEST_F(MainWindowTest, MinimisingWithoutATrayKeepsTheWindow) {
