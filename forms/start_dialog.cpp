@@ -1,0 +1,144 @@
+#include "start_dialog.h"
+
+#include <QFile>
+#include <QScreen>
+#include <QShowEvent>
+#include <QToolTip>
+#include <QValidator>
+
+#include "QoClasses.h"
+#include "jpeg.h"
+#include "message_boxes.h"
+#include "ui_start_dialog.h"
+
+// Refuses, as they are typed, characters that the save file's code page cannot hold, and
+// remembers that it did so, so the dialog can say why a key did nothing.
+class TNameValidator : public QValidator {
+public:
+  using QValidator::QValidator;
+  State validate(QString &input, int &) const override {
+    for (const char32_t cp : input.toUcs4())
+      if (!IsCp1251Char(cp)) {
+        RefusedChar = true;
+        return Invalid;
+      }
+    return Acceptable;
+  }
+  mutable bool RefusedChar = false;
+};
+
+TFStart::TFStart(TStudent &s, TStartLinks links, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      S(s), Links(std::move(links)), ui(std::make_unique<Ui::TFStart>()) {
+  ui->setupUi(this);
+  setModal(true);
+  QFont f;
+  f.setFamilies({"Liberation Sans", "DejaVu Sans"});
+  f.setPixelSize(11);
+  setFont(f);
+  setFixedSize(240, 395);
+
+  const QImage title = LoadJpeg(":/title.jpg");
+  if (!title.isNull())
+    ui->Image1->setPixmap(QPixmap::fromImage(title));
+
+  QFont caption;
+  caption.setFamilies({"Liberation Serif", "DejaVu Serif"});
+  caption.setPixelSize(14);
+  caption.setBold(true);
+  for (QLabel *l : {ui->Label1, ui->Label2}) {
+    l->setFont(caption);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, QColor(0x00, 0x80, 0x00));
+    l->setPalette(pal);
+  }
+
+  FValidator = new TNameValidator(this);
+  ui->Name->setValidator(FValidator);
+  connect(ui->Name, &QLineEdit::inputRejected, this, [this] {
+    Hint(FValidator->RefusedChar ? QStringLiteral("Такой буквы в имени быть не может")
+                                 : QStringLiteral("Имя — не длиннее 20 букв"));
+    FValidator->RefusedChar = false;
+  });
+
+  connect(ui->bOk, &QPushButton::clicked, this, &TFStart::bOkClick);
+  connect(ui->bLoad, &QPushButton::clicked, this, &TFStart::bLoadClick);
+}
+
+TFStart::~TFStart() = default;
+
+void TFStart::Hint(const QString &text) {
+  QToolTip::showText(ui->Name->mapToGlobal(QPoint(0, ui->Name->height())), text, ui->Name);
+}
+
+void TFStart::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  if (event->spontaneous())
+    return;
+  if (const QScreen *sc = screen())
+    move(sc->availableGeometry().center() - rect().center());
+  FormShow();
+}
+
+void TFStart::FormShow() {
+  ui->univer->setCurrentIndex(2);
+  ui->Name->setFocus();
+}
+
+void TFStart::TakeLoaded() {
+  const int i = ui->univer->findText(QString::fromStdString(S.Univer.Utf8()));
+  if (i >= 0)
+    ui->univer->setCurrentIndex(i);
+  ui->Name->setText(QString::fromStdString(S.Name.Utf8()));
+}
+
+bool TFStart::TakeName() {
+  const QString name = ui->Name->text();
+  if (name.isEmpty())
+    return false;
+  if (Links.ShowMain)
+    Links.ShowMain();
+  S.Name = TShortString<20>::FromUtf8(name.left(20).toStdString());
+  S.Univer = TShortString<6>::FromUtf8(ui->univer->currentText().toStdString());
+  if (Links.UpdateMainCaption)
+    Links.UpdateMainCaption();
+  return true;
+}
+
+void TFStart::bOkClick() {
+  if (TakeName())
+    accept();
+}
+
+void TFStart::bLoadClick() {
+  const QString file = Links.ChooseOpenFile ? Links.ChooseOpenFile() : QString();
+  if (file.isEmpty())
+    return;
+  try {
+    S.LoadFromFile(QFile::encodeName(file).toStdString());
+  } catch (const std::exception &e) {
+    const QString text = QString::fromStdString(e.what());
+    if (Links.ShowError)
+      Links.ShowError(text);
+    else
+      ShowError(this, text);
+    return;
+  }
+  if (Links.ShowMain)
+    Links.ShowMain();
+  if (Links.UpdateMainCaption)
+    Links.UpdateMainCaption();
+  accept();
+}
+
+void TFStart::FormClose() {
+  // Before any file has been opened, closing the dialog starts the game as "OK" would.
+  if (!(Links.OpenDHasFileName && Links.OpenDHasFileName()))
+    TakeName();
+}
+
+void TFStart::reject() {
+  FormClose();
+  QDialog::reject();
+}
