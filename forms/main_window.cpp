@@ -451,7 +451,9 @@ void TFMain::chgday(TStudent &Sender) {
 void TFMain::SpeedButton6Click() {
   if (!FAct)
     return;
-  FAct->setVisible(!FAct->isVisible());
+  const bool showing = !FAct->isVisible();
+  if (!showing)
+    FAct->hide();
 
   // Both windows are measured by their outer size; a panel not yet shown has no frame of its
   // own, so it is taken to get one like the main window's.
@@ -466,7 +468,10 @@ void TFMain::SpeedButton6Click() {
       PlacePanel(main.left() - screenArea.left(), main.width(), panelWidth, screenArea.width());
   if (place.MainLeft + screenArea.left() != main.left())
     move(place.MainLeft + screenArea.left(), main.top());
+  // Placed before it is shown: a window mapped before its frame is known lands off by the frame.
   FAct->move(place.PanelLeft + screenArea.left(), main.top());
+  if (showing)
+    FAct->show();
 }
 
 // Commands ---------------------------------------------------------------------------------
