@@ -1,6 +1,8 @@
 #include "add_action_dialog.h"
 
 #include <QLineEdit>
+#include <QScreen>
+#include <QShowEvent>
 #include <QSignalBlocker>
 
 #include "QoClasses.h"
@@ -40,6 +42,12 @@ TFAddAction::~TFAddAction() = default;
 int TFAddAction::ExecFor(int day) {
   FDay = day;
   return exec();
+}
+
+void TFAddAction::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  if (const QScreen *sc = screen(); sc && !event->spontaneous())
+    move(sc->availableGeometry().center() - rect().center());
 }
 
 void TFAddAction::SetTime() {

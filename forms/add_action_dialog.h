@@ -26,6 +26,9 @@ public:
   void BeginTimeChange();
   void bOkClick();
 
+protected:
+  void showEvent(QShowEvent *event) override;
+
 private:
   TStudent &S;
   std::unique_ptr<Ui::TFAddAction> ui;

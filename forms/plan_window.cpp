@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStyleOptionTab>
@@ -376,8 +377,11 @@ void TFPlan::SetBox(bool sleep, bool ticked) {
 
 void TFPlan::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
-  if (!event->spontaneous())
-    FormShow();
+  if (event->spontaneous())
+    return;
+  if (const QScreen *sc = screen())
+    move(sc->availableGeometry().center() - rect().center());
+  FormShow();
 }
 
 void TFPlan::FormShow() {
