@@ -28,6 +28,7 @@
 #include "rating_window.h"
 #include "record_book.h"
 #include "results_window.h"
+#include "start_dialog.h"
 #include "taskbar.h"
 #include "tip_window.h"
 #include "tray_icon.h"
@@ -281,6 +282,13 @@ void TFMain::CreateWindows() {
   if (FAct)
     return;
   TStudent &s = *FStudent;
+  TStartLinks links;
+  links.ChooseOpenFile = [this] { return OpenD.Execute() ? OpenD.FileName : QString(); };
+  links.OpenDHasFileName = [this] { return !OpenD.FileName.isEmpty(); };
+  links.ShowMain = [this] { show(); };
+  links.UpdateMainCaption = [this] { SetStudentCaption(); };
+  links.ShowError = [this](const QString &text) { ShowError(FStart, text); };
+  FStart = new TFStart(s, std::move(links), this);
   FOptions = new TFOptions(s, this);
   FAct = new TFAct(s, this);
   FAbout = new TFAbout(this);
@@ -310,12 +318,15 @@ void TFMain::FormShow() {
   FHider->HideTaskbarEntry();
   if (!StartShown) {
     StartShown = true;
-    TStudent &s = *FStudent;
-    if (s.Name.Empty()) {
+    if (FStart) {
+      FStart->exec();
+    } else {
+      // Without the dialog the game starts as its "OK" would at once.
+      TStudent &s = *FStudent;
       s.Name = TShortString<20>::FromUtf8("Бублик");
       s.Univer = TShortString<6>::FromUtf8("КИТЕП");
+      SetStudentCaption();
     }
-    SetStudentCaption();
   }
   chghour(*FStudent);
   chgday(*FStudent);
@@ -553,6 +564,8 @@ void TFMain::N8Click() {
     return;
   if (!Load(OpenD.FileName))
     return;
+  if (FStart)
+    FStart->TakeLoaded();
   SetStudentCaption();
 }
 

@@ -48,18 +48,30 @@ std::unique_ptr<TStudent> ReadSave(const QString &file) {
   return s;
 }
 
-// Presses the default button of whatever modal window opens next (the start dialog).
-void AcceptNextModal() {
-  QTimer::singleShot(0, [] {
+// Presses a button of whatever modal window opens next (the start dialog).
+void PressInNextModal(const char *button = "bOk") {
+  QTimer::singleShot(0, [button] {
     QWidget *modal = QApplication::activeModalWidget();
-    if (!modal)
-      return;
-    if (auto *ok = modal->findChild<QAbstractButton *>(QStringLiteral("bOk")))
-      ok->click();
+    ASSERT_NE(modal, nullptr);
+    auto *b = modal->findChild<QAbstractButton *>(QString::fromLatin1(button));
+    ASSERT_NE(b, nullptr) << button;
+    b->click();
   });
 }
+void AcceptNextModal() { PressInNextModal("bOk"); }
 
-// Closes every modal window as it opens and notes its caption.
+void WriteOtherStudent(const QString &file) {
+  TStudent other;
+  other.CreateActions();
+  other.NewGame();
+  other.Name = TShortString<20>::FromUtf8("Петя");
+  other.Univer = TShortString<6>::FromUtf8("БГУ");
+  other.SetMoney(222);
+  other.SaveToFile(QFile::encodeName(file).toStdString());
+}
+
+// Closes every modal window as it opens, with its OK button where it has one, and notes its
+// caption.
 struct TModalCloser {
   QStringList Seen;
   QTimer Timer;
@@ -70,7 +82,9 @@ struct TModalCloser {
       if (!modal)
         return;
       Seen << modal->windowTitle();
-      if (auto *d = qobject_cast<QDialog *>(modal))
+      if (auto *ok = modal->findChild<QAbstractButton *>(QStringLiteral("bOk")))
+        ok->click();
+      else if (auto *d = qobject_cast<QDialog *>(modal))
         d->accept();
       else
         modal->close();
@@ -483,15 +497,7 @@ TEST_F(MainWindowTest, SaveAfterSaveAsWritesTheSameFileWithoutAsking) {
 }
 
 TEST_F(MainWindowTest, OpenReplacesTheStudentAndSaveWritesItToTheSaveDialogsFile) {
-  {
-    TStudent other;
-    other.CreateActions();
-    other.NewGame();
-    other.Name = TShortString<20>::FromUtf8("Петя");
-    other.Univer = TShortString<6>::FromUtf8("БГУ");
-    other.SetMoney(222);
-    other.SaveToFile(QFile::encodeName(InWorkFolder("second.qo")).toStdString());
-  }
+  WriteOtherStudent(InWorkFolder("second.qo"));
   ChooseSaveName(InWorkFolder("first"));
   W->N10Click();
   ASSERT_EQ(W->SaveD.FileName, InWorkFolder("first.qo"));
@@ -667,6 +673,49 @@ TEST_F(MainWindowTest, TheSessionShowsItsWindowsAndTheNewSemester) {
   EXPECT_EQ(Gauge("GHappy")->Progress(), 100);
   EXPECT_TRUE(W->Timer1->isActive());
   EXPECT_TRUE(QFile::exists(InWorkFolder("records.sdt")));
+}
+
+TEST_F(MainWindowTest, TheStartDialogOpensAtStartAndAfterANewGameOnly) {
+  TModalCloser closer;
+  W->hide();
+  emit W->TrayIcon1->DoubleClick();
+  W->Restore();
+  QTest::qWait(30);
+  EXPECT_TRUE(closer.Seen.isEmpty());
+  W->N19Click();
+  EXPECT_EQ(closer.Seen, QStringList{"Загрузка студента"});
+  EXPECT_TRUE(W->Timer1->isActive());
+}
+
+TEST_F(MainWindowTest, AnOpenedStudentsNameComesBackInTheStartDialog) {
+  WriteOtherStudent(InWorkFolder("second.qo"));
+  W->OpenD.Choose = [this](const QString &) { return InWorkFolder("second.qo"); };
+  W->N8Click();
+  ASSERT_EQ(W->windowTitle(), "Студент Петя из БГУ");
+  TModalCloser closer; // "OK" at once: the loaded name, the third university
+  W->N19Click();
+  EXPECT_EQ(S().Name.Utf8(), "Петя");
+  EXPECT_EQ(W->windowTitle(), "Студент Петя из КИТЕПа");
+}
+
+TEST_F(MainWindowTest, TheStartDialogLoadsThroughTheOpenDialog) {
+  TearDown();
+  WriteOtherStudent(InWorkFolder("second.qo"));
+  W = std::make_unique<TFMain>();
+  QString proposal = QStringLiteral("-");
+  W->OpenD.Choose = [this, &proposal](const QString &p) {
+    proposal = p;
+    return InWorkFolder("second.qo");
+  };
+  W->CreateWindows();
+  PressInNextModal("bLoad");
+  W->Present();
+  EXPECT_EQ(proposal, QString());
+  EXPECT_EQ(W->OpenD.FileName, InWorkFolder("second.qo"));
+  EXPECT_EQ(W->windowTitle(), "Студент Петя из БГУ");
+  EXPECT_EQ(Text("lmoney"), "222");
+  EXPECT_TRUE(W->isVisible());
+  EXPECT_TRUE(W->Timer1->isActive());
 }
 
 TEST_F(MainWindowTest, MinimisingWithoutATrayKeepsTheWindow) {
