@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #ifdef QO_HAVE_XCB
@@ -104,6 +105,23 @@ bool TTaskbarHider::TrayAvailable() { return QSystemTrayIcon::isSystemTrayAvaila
 
 void TTaskbarHider::HideTaskbarEntry() { SetSkipTaskbar(FWindow, TrayAvailable()); }
 
+void TTaskbarHider::PutAwayIntoTray() {
+  const auto children = FWindow->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+  for (QWidget *w : children)
+    if (w->isWindow() && w->isVisible()) {
+      FPutAway.append(w);
+      w->hide();
+    }
+  FWindow->hide();
+}
+
+void TTaskbarHider::BringBackSecondaryWindows() {
+  const auto windows = std::exchange(FPutAway, {});
+  for (const QPointer<QWidget> &w : windows)
+    if (w)
+      w->showNormal();
+}
+
 bool TTaskbarHider::eventFilter(QObject *watched, QEvent *event) {
   if (watched != FWindow)
     return false;
@@ -111,15 +129,18 @@ bool TTaskbarHider::eventFilter(QObject *watched, QEvent *event) {
   case QEvent::Show:
     FHiddenInTray = false;
     HideTaskbarEntry();
+    // After the window itself is back, so that they come up above it.
+    if (!FPutAway.isEmpty())
+      QTimer::singleShot(0, this, &TTaskbarHider::BringBackSecondaryWindows);
     break;
   case QEvent::WindowStateChange:
     if (FWindow->isMinimized()) {
       if (TrayAvailable()) {
         FHiddenInTray = true;
         // Hiding inside the state change would confuse the window manager's iconify.
-        QTimer::singleShot(0, FWindow, [w = FWindow, this] {
-          if (FHiddenInTray && w->isMinimized())
-            w->hide();
+        QTimer::singleShot(0, FWindow, [this] {
+          if (FHiddenInTray && FWindow->isMinimized())
+            PutAwayIntoTray();
         });
       } else {
         // No tray to come back through: the minimised window needs its taskbar entry.

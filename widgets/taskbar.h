@@ -4,15 +4,17 @@
 // so it can never be lost.
 #pragma once
 
+#include <QList>
 #include <QObject>
-
-class QWidget;
+#include <QPointer>
+#include <QWidget>
 
 class TTaskbarHider : public QObject {
   Q_OBJECT
 
 public:
-  // Watches the window's show and minimise events; the window must outlive the hider.
+  // Watches the window's show and minimise events; the window must outlive the hider. Its
+  // secondary windows (top-level children) go into the tray with it and come back with it.
   explicit TTaskbarHider(QWidget *window);
 
   // Whether the window can be hidden from the taskbar (a system tray is there to restore it).
@@ -26,8 +28,12 @@ protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+  void PutAwayIntoTray();
+  void BringBackSecondaryWindows();
+
   QWidget *FWindow;
   bool FHiddenInTray = false;
+  QList<QPointer<QWidget>> FPutAway;
 };
 
 // Sets or clears _NET_WM_STATE_SKIP_TASKBAR on a top-level window; does nothing off X11.
