@@ -136,6 +136,17 @@ TEST_F(StartDialogTest, EveryShowingChoosesKitep) {
   Run([&] { EXPECT_EQ(Univer()->currentIndex(), 2); });
 }
 
+TEST_F(StartDialogTest, AStudentOpenedFromTheMenuIsProposedAtTheNextStart) {
+  S.Name = TShortString<20>::FromUtf8("Вася");
+  S.Univer = TShortString<6>::FromUtf8("БНТУ");
+  Start->TakeLoaded();
+  EXPECT_EQ(Univer()->currentText(), "БНТУ");
+  Run([&] {
+    EXPECT_EQ(Name()->text(), "Вася");
+    EXPECT_EQ(Univer()->currentText(), "КИТЕП");
+  });
+}
+
 TEST_F(StartDialogTest, TheCloseBoxActsAsOkOnlyBeforeAFileIsKnown) {
   // The first start: closing is "OK".
   EXPECT_FALSE(Run([&] { Start->close(); }));
