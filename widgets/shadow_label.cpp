@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 TShadowLabel::TShadowLabel(QWidget *parent) : QLabel(parent) {
   setCursor(Qt::PointingHandCursor);
