@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# The real qo on a real (virtual) desktop: it shows its window, puts its icon into the system
+# tray, keeps out of the taskbar, hides when minimised and comes back on a double click on the
+# tray icon. Screenshots are kept in the folder given.
+set -uo pipefail
+qo=$1
+shots=$2
+top=$(cd "$(dirname "$0")/../.." && pwd)
+
+if ! command -v Xvfb >/dev/null 2>&1; then
+  echo "SKIP: Xvfb is not installed"
+  exit 77
+fi
+for tool in openbox trayer xdotool xprop xwininfo import; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps)"; exit 1; }
+done
+
+# shellcheck source=../../scripts/e2e-desktop
+. "$top/scripts/e2e-desktop"
+work=$(mktemp -d)
+mkdir -p "$shots"
+cleanup() {
+  [ -n "${game:-}" ] && kill "$game" 2>/dev/null
+  e2e_stop
+  rm -rf "$work"
+}
+trap cleanup EXIT
+e2e_start || exit 1
+
+failures=0
+check() { # check "what" command...
+  local what=$1
+  shift
+  if "$@"; then
+    echo "ok: $what"
+  else
+    echo "FAIL: $what"
+    failures=$((failures + 1))
+  fi
+}
+
+wait_for() { # wait_for seconds command...
+  local t=$1 i
+  shift
+  for i in $(seq 1 $((t * 10))); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+find_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+has_window() { [ -n "$(find_window "$1")" ]; }
+
+cp -r "$top/big" "$work/" 2>/dev/null
+(cd "$work" && exec "$qo") >"$work/qo.log" 2>&1 &
+game=$!
+
+# The start dialog comes first; Enter takes the proposed name.
+start=""
+wait_for 15 has_window 'Загрузка студента' && start=$(find_window 'Загрузка студента')
+if [ -n "$start" ]; then
+  echo "ok: the start dialog appears"
+  import -window root "$shots/start-dialog.png"
+  xdotool windowactivate --sync "$start" 2>/dev/null
+  xdotool key --window "$start" Return
+fi
+
+main=""
+wait_for 15 has_window '^Студент .* из ' && main=$(find_window '^Студент .* из ')
+check "the main window appears with the student's caption" test -n "$main"
+if [ -z "$main" ]; then
+  cat "$work/qo.log"
+  exit 1
+fi
+echo "caption: $(xdotool getwindowname "$main")"
+sleep 4 # a game hour or so
+import -window root "$shots/main-window.png"
+
+# The tray icon is a small window of qo's, named after the application, that trayer's panel
+# has taken in as its child.
+tray_icon() {
+  xwininfo -root -tree | awk '/"Quillo": \("qo" "Quillo"\)/ { print $1; exit }'
+}
+tray_icon_embedded() {
+  local icon panel
+  icon=$(tray_icon)
+  [ -n "$icon" ] || return 1
+  for panel in $(xdotool search --class trayer 2>/dev/null); do
+    xwininfo -tree -id "$panel" | grep -q "^ *$icon " && return 0
+  done
+  return 1
+}
+check "the tray icon is embedded in the system tray" wait_for 10 tray_icon_embedded
+
+skips_taskbar() { xprop -id "$main" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR; }
+check "the main window has no taskbar entry" wait_for 5 skips_taskbar
+
+is_viewable() { xwininfo -id "$main" | grep -q 'Map State: IsViewable'; }
+is_hidden() { ! is_viewable; }
+xdotool windowminimize "$main"
+check "minimising hides the window" wait_for 5 is_hidden
+import -window root "$shots/minimised.png"
+
+# Double click in the middle of the tray icon.
+eval "$(xdotool getwindowgeometry --shell "$(tray_icon)")"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click --repeat 2 --delay 80 1
+check "a double click on the tray icon brings the window back" wait_for 5 is_viewable
+import -window root "$shots/restored.png"
+
+kill "$game" 2>/dev/null
+wait "$game" 2>/dev/null
+game=""
+if [ "$failures" -ne 0 ]; then
+  echo "log of qo:"
+  cat "$work/qo.log"
+  exit 1
+fi
+echo "screenshots in $shots"
