@@ -196,7 +196,7 @@ void TFMain::BuildMenus() {
   item(n1, "N11", QStringLiteral("Выход"), &TFMain::N11Click);
   QMenu *n2 = submenu(bar, "N2", QStringLiteral("&Опции"));
   item(n2, "N3", QStringLiteral("Опции"), &TFMain::N3Click);
-  QMenu *n6 = submenu(n2, "N6", QStringLiteral("Действия"));
+  QMenu *n6 = submenu(bar, "N6", QStringLiteral("Действия"));
   item(n6, "N14", QStringLiteral("Планирование"), &TFMain::N14Click);
   separator(n6, "N20");
   item(n6, "N22", QStringLiteral("Таблица рейтингов"), &TFMain::N22Click);

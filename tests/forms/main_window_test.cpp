@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -608,6 +610,35 @@ TEST_F(MainWindowTest, NewGameAnsweredYesSavesFirst) {
   W->N19Click();
   EXPECT_EQ(ReadSave(InWorkFolder("student.qo"))->Money, 9);
   EXPECT_EQ(S().Money, 50);
+}
+
+// Each menu as the player reads it: captions in order, "-" for a separator, "name>" for a
+// submenu whose items follow in brackets.
+QString Layout(const QMenu *menu) {
+  QStringList items;
+  for (QAction *a : menu->actions()) {
+    if (a->isSeparator())
+      items << QStringLiteral("-");
+    else if (a->menu())
+      items << a->text() + QStringLiteral(">[") + Layout(a->menu()) + QStringLiteral("]");
+    else
+      items << a->text();
+  }
+  return items.join(QLatin1Char('|'));
+}
+
+TEST_F(MainWindowTest, BothMenusHoldTheirItemsInOrder) {
+  QStringList bar;
+  for (QAction *a : W->menuBar()->actions())
+    bar << a->text() + QStringLiteral(">[") + Layout(a->menu()) + QStringLiteral("]");
+  EXPECT_EQ(bar.join(QLatin1Char(' ')).toStdString(),
+            "&Файл>[Новая игра|Открыть|Сохранить|Сохранить как...|-|Выход] "
+            "&Опции>[Опции] "
+            "Действия>[Планирование|-|Таблица рейтингов|Зачётка] "
+            "&?>[О программе|Помощь]");
+  EXPECT_EQ(Layout(W->findChild<QMenu *>(QStringLiteral("PopupMenu1"))).toStdString(),
+            "Действия>[Планирование|-|Таблица рейтингов|Зачетка]|-|Опции|-|О программе|"
+            "Помощь|-|Выход");
 }
 
 TEST_F(MainWindowTest, MenuCommandsOpenTheirWindows) {
