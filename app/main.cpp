@@ -10,7 +10,15 @@
 #include "pictures.h"
 
 int main(int argc, char **argv) {
+  // On a Wayland session the game asks for XWayland: window placement beside the main window,
+  // the tray and the taskbar rule are X11's. A player's own QT_QPA_PLATFORM still wins, and
+  // without XWayland (no DISPLAY) Qt's Wayland platform is used as it is.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+      !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+    qputenv("QT_QPA_PLATFORM", "xcb");
+
   QApplication app(argc, argv);
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.quillo.Quillo"));
   // The title of the message boxes. Not the display name: X11 would add that to every caption.
   QApplication::setApplicationName(QStringLiteral("Quillo"));
   // The game lives on in the tray with no window shown; only the main window's close ends it.
