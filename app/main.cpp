@@ -33,6 +33,8 @@ int main(int argc, char **argv) {
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QApplication::installTranslator(&qtRussian);
 
+  AddPictureFolder(QApplication::applicationDirPath() +
+                   QStringLiteral("/" QO_DATADIR_FROM_PROGRAM));
   AddPictureFolder(QStringLiteral(QO_DATADIR));
 
   TFMain main;

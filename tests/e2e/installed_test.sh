@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# The installed game as a player meets it: installed into a folder of its own, started through
+# its launcher with a fresh home, it makes its data folder, shows its window with the pictures,
+# loads a student, holds his session and writes the rating there; started again, it finds the
+# rating in the same place.
+set -uo pipefail
+build=$1
+shots=$2
+top=$(cd "$(dirname "$0")/../.." && pwd)
+
+if ! command -v Xvfb >/dev/null 2>&1; then
+  echo "SKIP: Xvfb is not installed"
+  exit 77
+fi
+
+# shellcheck source=../../scripts/e2e-desktop
+. "$top/scripts/e2e-desktop"
+work=$(mktemp -d)
+mkdir -p "$shots"
+cleanup() {
+  [ -n "${game:-}" ] && kill "$game" 2>/dev/null
+  e2e_stop
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+check() {
+  local what=$1
+  shift
+  if "$@"; then echo "ok: $what"; else echo "FAIL: $what"; failures=$((failures + 1)); fi
+}
+wait_for() {
+  local t=$1 i
+  shift
+  for i in $(seq 1 $((t * 10))); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# The first visible window of that caption larger than an icon: the tray icon and the
+# application's leader window are named "Quillo" like the message boxes.
+find_window() {
+  local w
+  for w in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
+    if [ "$(xwininfo -id "$w" | awk '/Width:/ {print $2}')" -gt 100 ]; then
+      echo "$w"
+      return 0
+    fi
+  done
+}
+has_window() { [ -n "$(find_window "$1")" ]; }
+# Presses Return in the window with this caption once it shows.
+answer() {
+  local w
+  wait_for 20 has_window "$1" || return 1
+  w=$(find_window "$1")
+  xdotool windowactivate --sync "$w" 2>/dev/null
+  xdotool key Return
+}
+
+prefix="$work/prefix"
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
+  { cat "$work/install.log"; echo "FAIL: cmake --install"; exit 1; }
+
+# Everything the installed game loads, where the launcher and the program look for it.
+for f in bin/quillo libexec/quillo/qo share/applications/org.quillo.Quillo.desktop \
+         share/metainfo/org.quillo.Quillo.metainfo.xml share/icons/hicolor/scalable/apps/quillo.svg \
+         share/quillo/big/{love,raznoe,son_b,uchoba,tyapnut,halava_big,dengi,kapec}.jpg; do
+  check "installed: $f" test -s "$prefix/$f"
+done
+for size in 16 22 32 48 64 128 256; do
+  check "installed: ${size}px icon" test -s "$prefix/share/icons/hicolor/${size}x${size}/apps/quillo.png"
+done
+exec_line=$(sed -n 's/^Exec=//p' "$prefix/share/applications/org.quillo.Quillo.desktop")
+check "the desktop entry starts the launcher" test -x "$prefix/bin/${exec_line%% *}"
+
+# A student at the last hour before his first session, with an hour lasting no time at all.
+save="$work/semester-end.qo"
+python3 - "$save" <<'PY'
+import struct, sys
+rec = bytearray(3040)
+def i32(off, v): struct.pack_into('<i', rec, off, v)
+for off, v in [(0, 90), (4, 90), (8, 90), (12, 90), (16, 90), (20, 200), (24, 23), (28, 119),
+               (32, 0), (36, 1), (40, 1), (44, 50), (48, 0)]:
+    i32(off, v)
+name = b'Tester'
+rec[64] = len(name); rec[65:65 + len(name)] = name
+rec[85] = 3; rec[86:89] = 'БГУ'.encode('cp1251')
+i32(3032, 0)
+rec[3036], rec[3037], rec[3038] = 0, 1, 1
+open(sys.argv[1], 'wb').write(rec)
+PY
+
+export HOME="$work/home"
+unset XDG_DATA_HOME
+mkdir -p "$HOME"
+data="$HOME/.local/share/quillo"
+e2e_start || exit 1
+
+(cd / && exec "$prefix/bin/quillo") >"$work/qo.log" 2>&1 &
+game=$!
+check "the start dialog appears" wait_for 20 has_window 'Загрузка студента'
+check "the launcher made the player's data folder" test -d "$data"
+
+# "Загрузить", then the path typed into the file dialog.
+start=$(find_window 'Загрузка студента')
+eval "$(xwininfo -id "$start" | awk '/Absolute upper-left X/ {print "SX=" $4} /Absolute upper-left Y/ {print "SY=" $4}')"
+xdotool mousemove $((SX + 178)) $((SY + 382)) click 1
+sleep 1.5
+xdotool type --delay 20 "$save"
+xdotool key Return
+
+main=""
+wait_for 15 has_window '^Студент Tester из БГУ$' && main=$(find_window '^Студент Tester из БГУ$')
+check "the loaded student's window appears" test -n "$main"
+[ -n "$main" ] && import -window root "$shots/installed-main.png"
+
+# The session: the opening box, the results, the rating.
+check "the session opens" answer '^Quillo$'
+check "the results are shown" answer 'Результаты семестра'
+check "the rating is shown" answer 'Рейтинг'
+check "the rating file lands in the data folder" wait_for 10 test -s "$data/records.sdt"
+check "the automatic save lands in the data folder" test -s "$data/autosave.qo"
+# The pictures came from the installed data folder: the picture area is not a plain fill.
+if [ -n "$main" ]; then
+  eval "$(xwininfo -id "$main" | awk '/Absolute upper-left X/ {print "MX=" $4} /Absolute upper-left Y/ {print "MY=" $4}')"
+  import -window root "$shots/installed-session.png"
+  colours=$(convert "$shots/installed-session.png" -crop "145x200+$((MX + 8))+$((MY + 60))" -format %k info:)
+  check "the picture is shown ($colours colours)" test "$colours" -gt 50
+fi
+
+kill "$game"
+wait "$game" 2>/dev/null
+game=""
+
+(cd / && exec "$prefix/bin/quillo") >>"$work/qo.log" 2>&1 &
+game=$!
+check "started again, the game shows its start dialog" wait_for 20 has_window 'Загрузка студента'
+check "the rating of the first run is still in the data folder" \
+  grep -q Tester "$data/records.sdt"
+
+if [ "$failures" -ne 0 ]; then
+  echo "log of qo:"
+  cat "$work/qo.log"
+  exit 1
+fi
+echo "screenshots in $shots"
