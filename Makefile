@@ -3,7 +3,7 @@
 PRESET ?= $(if $(CI),ci,default)
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test test-default test-asan bench clean
+.PHONY: all deps build run test test-default test-asan bench package clean
 
 all: build
 
@@ -29,6 +29,12 @@ test-asan: deps
 
 bench: build
 	bash scripts/bench build/$(PRESET)
+
+# A Debian package of the game, installed under /usr: build/package/quillo_*.deb
+package: deps
+	cmake --preset default -B build/package -DCMAKE_INSTALL_PREFIX=/usr -DQO_BENCH=OFF
+	cmake --build build/package -j $(JOBS) --target qo
+	cd build/package && cpack -G DEB
 
 clean:
 	rm -rf build

@@ -36,7 +36,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n, qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "Keep a Minsk university student alive and studying\n Every game hour the student sleeps, sits lectures, drinks beer or works\n as a loader; five vital levels rise and fall, and one at zero kills him.\n Each semester ends in an exam session. The game speaks Russian.")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Every game hour the student sleeps, sits lectures, drinks beer or works as a loader; five \
+vital levels rise and fall, and one at zero kills him. Each semester ends in an exam session, \
+and the ten best students are kept from game to game. The game speaks Russian.")
 set(CPACK_STRIP_FILES ON)
 include(CPack)
