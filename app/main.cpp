@@ -1,6 +1,7 @@
 // qo: the game Quillo.
 #include <QApplication>
 #include <QFile>
+#include <QFont>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTimer>
@@ -23,6 +24,12 @@ int main(int argc, char **argv) {
   QApplication::setApplicationName(QStringLiteral("Quillo"));
   // The game lives on in the tray with no window shown; only the main window's close ends it.
   QApplication::setQuitOnLastWindowClosed(false);
+  // The game's face, MS Sans Serif 11 px in the old layouts, as every window's default: one
+  // font to resolve at start-up instead of the platform's and then ours.
+  QFont font;
+  font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+  font.setPixelSize(11);
+  QApplication::setFont(font);
   const QString icon = QStringLiteral(":/icons/quillo.png");
   if (QFile::exists(icon))
     QApplication::setWindowIcon(QIcon(icon));

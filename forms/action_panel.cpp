@@ -50,10 +50,6 @@ TFAct::TFAct(TStudent &s, QWidget *parent)
     Paint(panel, kRest);
     l->SetShadowColor(Qt::blue);
     l->SetShadowSize(0);
-    const QPixmap icon = QIcon(QStringLiteral(":/act/act%1.png").arg(n, 2, 10, QLatin1Char('0')))
-                             .pixmap(QSize(32, 30));
-    if (!icon.isNull())
-      findChild<QLabel *>(QStringLiteral("Image%1").arg(n))->setPixmap(icon);
     connect(l, &TShadowLabel::MouseEnter, this, &TFAct::prOnMouseEnter);
     connect(l, &TShadowLabel::MouseLeave, this, &TFAct::prOnMouseLeave);
     connect(l, &TShadowLabel::MouseDown, this,
@@ -102,4 +98,22 @@ void TFAct::resizeEvent(QResizeEvent *event) {
   QDialog::resizeEvent(event);
   // The main window gives the panel its own height; the status bar stays on the bottom edge.
   ui->sbar->setGeometry(0, height() - 19, width(), 19);
+}
+
+void TFAct::showEvent(QShowEvent *event) {
+  LoadIcons();
+  QDialog::showEvent(event);
+}
+
+// Not at start-up: the panel may never be opened in a run, and the game should come up fast.
+void TFAct::LoadIcons() {
+  if (FIconsLoaded)
+    return;
+  FIconsLoaded = true;
+  for (int n = 1; n <= 22; ++n) {
+    const QPixmap icon = QIcon(QStringLiteral(":/act/act%1.png").arg(n, 2, 10, QLatin1Char('0')))
+                             .pixmap(QSize(32, 30));
+    if (!icon.isNull())
+      findChild<QLabel *>(QStringLiteral("Image%1").arg(n))->setPixmap(icon);
+  }
 }

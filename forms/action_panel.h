@@ -28,10 +28,14 @@ public:
 
 protected:
   void resizeEvent(QResizeEvent *event) override;
+  void showEvent(QShowEvent *event) override;
 
 private:
+  void LoadIcons();
+
   TStudent &S;
   std::unique_ptr<Ui::TFAct> ui;
   QLabel *FStatusLeft = nullptr;
   QLabel *FStatusText = nullptr;
+  bool FIconsLoaded = false; // the icons are decoded when the panel is first shown
 };

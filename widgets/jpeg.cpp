@@ -64,6 +64,10 @@ bool Decode(const QByteArray &bytes, QImage *out) {
   while (info.output_scanline < info.output_height) {
     JSAMPROW row = out->scanLine(static_cast<int>(info.output_scanline));
     jpeg_read_scanlines(&info, &row, 1);
+    if (err.Base.num_warnings != 0) { // truncated or damaged: no use reading on
+      jpeg_destroy_decompress(&info);
+      return false;
+    }
   }
   jpeg_finish_decompress(&info);
   const bool whole = err.Base.num_warnings == 0;

@@ -53,9 +53,6 @@ TTrayIcon::TTrayIcon(QObject *parent)
   FNormal = QFile::exists(QStringLiteral(":/tray/normal.png"))
                 ? QIcon(QStringLiteral(":/tray/normal.png"))
                 : DrawnIcon(QColor(0x46, 0x82, 0xB4), QStringLiteral("К"));
-  FFrames = AlarmFrames();
-  if (FFrames.isEmpty())
-    FFrames = {DrawnIcon(QColor(0xE0, 0x20, 0x20), QStringLiteral("!")), FNormal};
   FIcon->setIcon(FNormal);
   FTimer->setInterval(FrameInterval);
   connect(FTimer, &QTimer::timeout, this, &TTrayIcon::NextFrame);
@@ -81,6 +78,11 @@ void TTrayIcon::SetAnimate(bool on) {
     return;
   FAnimate = on;
   if (on) {
+    if (FFrames.isEmpty()) { // read when first needed: many games never raise the alarm
+      FFrames = AlarmFrames();
+      if (FFrames.isEmpty())
+        FFrames = {DrawnIcon(QColor(0xE0, 0x20, 0x20), QStringLiteral("!")), FNormal};
+    }
     FFrame = 0;
     FIcon->setIcon(FFrames.first());
     FTimer->start();

@@ -30,7 +30,6 @@ public:
   bool Animate() const { return FAnimate; }
   void SetAnimate(bool on);
   bool FrameTimerActive() const;
-  qsizetype FrameCount() const { return FFrames.size(); }
 
   void Show();
   void Hide();
