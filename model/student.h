@@ -160,7 +160,7 @@ public:
   // "а" after "КИТЕП". UTF-8.
   std::string MainCaption() const;
 
-  // Starts action n (1..22) from the action panel when the current hour allows it.
+  // Starts action n from the action panel (which offers 1..22) when the current hour allows it.
   bool StartAction(int n);
 
   // R(n): uniform 0..n-1; R(0) = R(1) = 0.
