@@ -13,6 +13,7 @@
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QTimer>
+#include <utility>
 
 #include "QoClasses.h"
 #include "add_action_dialog.h"
@@ -377,11 +378,19 @@ void TFPlan::SetBox(bool sleep, bool ticked) {
 
 void TFPlan::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
-  if (event->spontaneous())
+  if (event->spontaneous() || std::exchange(FPutAway, false))
     return;
   if (const QScreen *sc = screen())
     move(sc->availableGeometry().center() - rect().center());
   FormShow();
+}
+
+// The main window takes its open windows into the tray when it is minimised and brings them back
+// with it. Coming back is no new opening: no tip, no refill, the same place.
+void TFPlan::hideEvent(QHideEvent *event) {
+  QDialog::hideEvent(event);
+  if (!event->spontaneous())
+    FPutAway = parentWidget() && parentWidget()->window()->isMinimized();
 }
 
 void TFPlan::FormShow() {

@@ -81,6 +81,7 @@ public:
 
 protected:
   void showEvent(QShowEvent *event) override;
+  void hideEvent(QHideEvent *event) override;
 
 private:
   int ShownDay() const;
@@ -95,4 +96,5 @@ private:
   TFTip &Tip;
   std::unique_ptr<Ui::TFPlan> ui;
   int FCarriedFrom = -1; // start hour on the day before of the entry shown in row 1, or -1
+  bool FPutAway = false; // hidden into the tray with the main window, to come back as it was
 };

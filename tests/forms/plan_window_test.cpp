@@ -302,4 +302,42 @@ TEST_F(PlanWindowTest, ShowsTheTipAfterThePlanOnEveryOpeningUntilSwitchedOff) {
   EXPECT_EQ(TC->currentIndex(), Mon); // a later opening keeps the tab
 }
 
+// Minimised into the tray, the main window takes the plan with it and brings it back as it was.
+TEST_F(PlanWindowTest, ComingBackFromTheTrayIsNoNewOpening) {
+  QWidget main;
+  TFPlan plan(S, *Add, *Tip, &main);
+  S.NoTip = 0;
+  int tips = 0;
+  QTimer player;
+  QObject::connect(&player, &QTimer::timeout, [&] {
+    if (QApplication::activeModalWidget() == Tip.get()) {
+      ++tips;
+      Tip->accept();
+    }
+  });
+  player.start(5);
+  main.show();
+  plan.show();
+  QTRY_COMPARE(tips, 1);
+  plan.move(40, 50);
+  const QPoint place = plan.pos();
+  const QString before = plan.Cell(2, 1);
+  S.UnplanAction(4, 23); // the sleep carried over into Friday, gone behind the window's back
+
+  main.setWindowState(Qt::WindowMinimized);
+  plan.hide();
+  main.setWindowState(Qt::WindowNoState);
+  plan.showNormal();
+  QTest::qWait(50);
+  EXPECT_EQ(tips, 1);
+  EXPECT_EQ(plan.pos(), place);
+  EXPECT_EQ(plan.Cell(2, 1), before);
+
+  // The next opening from the menu is one again.
+  plan.hide();
+  plan.show();
+  QTRY_COMPARE(tips, 2);
+  EXPECT_EQ(plan.Cell(0, 1), "8:00");
+}
+
 } // namespace
