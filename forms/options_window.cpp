@@ -1,6 +1,7 @@
 #include "options_window.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -88,10 +89,18 @@ TFOptions::~TFOptions() { delete ui; }
 
 void TFOptions::showEvent(QShowEvent *event) {
   QWidget::showEvent(event);
-  if (!event->spontaneous()) {
+  if (!event->spontaneous() && !std::exchange(FPutAway, false)) {
     CentreOnScreen(*this);
     FormShow();
   }
+}
+
+// Coming back from the tray with the main window is no new opening: what the player has ticked
+// and typed so far stays.
+void TFOptions::hideEvent(QHideEvent *event) {
+  QWidget::hideEvent(event);
+  if (!event->spontaneous())
+    FPutAway = parentWidget() && parentWidget()->window()->isMinimized();
 }
 
 bool TFOptions::eventFilter(QObject *watched, QEvent *event) {

@@ -50,9 +50,11 @@ public:
 
 protected:
   void showEvent(QShowEvent *event) override;
+  void hideEvent(QHideEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
   TStudent &Student;
   Ui::TFOptions *ui;
+  bool FPutAway = false; // hidden into the tray with the main window, to come back as it was
 };

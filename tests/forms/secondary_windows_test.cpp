@@ -373,6 +373,32 @@ TEST_F(OptionsTest, ArrowsStepWithinOneToAHundred) {
   EXPECT_EQ(S.HourSeconds, 3); // nothing is applied by stepping
 }
 
+// Minimised into the tray, the main window takes the options with it and brings them back as
+// they were, unapplied edits included.
+TEST_F(WindowTest, OptionsComeBackFromTheTrayAsTheyWere) {
+  QWidget main;
+  TFOptions w(S, &main);
+  main.show();
+  w.show();
+  Find<QCheckBox>(w, "IsSound").click();
+  Find<QLineEdit>(w, "ek").setText("77");
+  w.move(40, 50);
+  const QPoint place = w.pos();
+
+  main.setWindowState(Qt::WindowMinimized);
+  w.hide();
+  main.setWindowState(Qt::WindowNoState);
+  w.showNormal();
+  EXPECT_FALSE(Find<QCheckBox>(w, "IsSound").isChecked());
+  EXPECT_EQ(Find<QLineEdit>(w, "ek").text(), "77");
+  EXPECT_EQ(w.pos(), place);
+
+  w.hide(); // the next opening from the menu shows the student's values again
+  w.show();
+  EXPECT_TRUE(Find<QCheckBox>(w, "IsSound").isChecked());
+  EXPECT_EQ(Find<QLineEdit>(w, "ek").text(), "3");
+}
+
 // --- Tip --------------------------------------------------------------------------------
 
 TEST_F(WindowTest, TipBoxSetsNoTipOnlyWhenItChanges) {
