@@ -30,8 +30,8 @@ void BM_Career(benchmark::State &state) {
     TCareer c(Folder());
     hours += c.Run();
   }
-  state.counters["hours"] = benchmark::Counter(static_cast<double>(hours),
-                                               benchmark::Counter::kAvgIterations);
+  state.counters["hours"] =
+      benchmark::Counter(static_cast<double>(hours), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_Career)->Unit(benchmark::kMillisecond);
 

@@ -24,8 +24,8 @@ public:
 
   // Texts are UTF-8 here and are stored (cut to 255 characters) in Windows-1251.
   TAction(std::uint8_t minHours, std::uint8_t defHours, std::uint8_t maxHours,
-          std::string_view caption, std::string_view stateText, TEffect effect,
-          std::uint8_t bonus, std::uint8_t startFrom, std::uint8_t startTo);
+          std::string_view caption, std::string_view stateText, TEffect effect, std::uint8_t bonus,
+          std::uint8_t startFrom, std::uint8_t startTo);
 
   void AddBonus(std::uint8_t amount);
   void UseBonus();

@@ -10,7 +10,6 @@
 #include <string>
 #include <string_view>
 
-
 // UTF-8 -> Windows-1251; nullopt when some character has no Windows-1251 byte.
 std::optional<std::string> Utf8ToCp1251(std::string_view utf8);
 // Windows-1251 -> UTF-8; every byte has a meaning (0x98, unassigned, becomes U+FFFD).
@@ -58,4 +57,3 @@ std::string Utf8ToCp1251Lossy(std::string_view utf8);
 template <std::size_t N> TShortString<N> TShortString<N>::FromUtf8(std::string_view utf8) {
   return FromBytes(Utf8ToCp1251Lossy(utf8));
 }
-

@@ -14,9 +14,10 @@ std::int32_t Level(std::int32_t v) { return v < 0 ? 0 : v > 100 ? 100 : v; }
 } // namespace
 
 TStudent::TStudent()
-    : Generator(static_cast<std::uint64_t>(
-          std::chrono::steady_clock::now().time_since_epoch().count() ^
-          std::chrono::system_clock::now().time_since_epoch().count())) {}
+    : Generator(
+          static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count() ^
+                                     std::chrono::system_clock::now().time_since_epoch().count())) {
+}
 
 int TStudent::R(int n) {
   if (n <= 1)

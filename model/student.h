@@ -38,8 +38,8 @@ struct TStudentHooks {
   std::function<bool()> ClockRunning; // whether the game clock runs; empty counts as stopped
   std::function<void(const std::string &text)> Message; // plain OK box, UTF-8
   std::function<void()> Beep;
-  std::function<int()> WallStamp;       // 60 * minute + second of local time
-  std::function<int(int n)> Random;     // uniform 0..n-1; replaces the generator when set
+  std::function<int()> WallStamp;   // 60 * minute + second of local time
+  std::function<int(int n)> Random; // uniform 0..n-1; replaces the generator when set
 };
 
 // The wall-clock stamp of the last game hour; 0 at program start, never saved.
@@ -67,8 +67,8 @@ public:
   TShortString<255> AltState;
 
   TNotifyEvent OnChangeHappy, OnChangeFood, OnChangeHealth, OnChangeBeer, OnChangeHmm,
-      OnChangeKnowledge, OnChangeHour, OnChangeDay, OnChangeSemester, OnChangeCourse,
-      OnChangeMoney, OnChangeDolg, OnChangeLections, OnChangeWas, OnChangeLectSleep;
+      OnChangeKnowledge, OnChangeHour, OnChangeDay, OnChangeSemester, OnChangeCourse, OnChangeMoney,
+      OnChangeDolg, OnChangeLections, OnChangeWas, OnChangeLectSleep;
   TEffect CurrentEffect = nullptr;
   TNotifyEvent OnChangeState, OnChangeAltState;
 

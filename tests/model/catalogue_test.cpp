@@ -11,16 +11,15 @@ TEST_F(StudentTest, CatalogueRowsAsTheGameShowsThem) {
     int Min, Def, Max, From, To;
   } rows[] = {
       {1, "Сходить на вечеринку", "На вечерине", &TStudent::DoParty, 3, 4, 8, 0, 23},
-      {3, "Сходить на дискач в Реактор", "Отрывается на дискаче в Реакторе", &TStudent::DoDisco,
-       3, 7, 7, 22, 2},
-      {8, "Слазить в интернет(по беспарольке:))", "В интернете", &TStudent::DoInternet, 2, 5, 16,
-       0, 23},
+      {3, "Сходить на дискач в Реактор", "Отрывается на дискаче в Реакторе", &TStudent::DoDisco, 3,
+       7, 7, 22, 2},
+      {8, "Слазить в интернет(по беспарольке:))", "В интернете", &TStudent::DoInternet, 2, 5, 16, 0,
+       23},
       {9, "Поспать", "Спит", &TStudent::DoSleep, 1, 8, 12, 0, 23},
       {11, "Посетить библиотеку", "В библиотеке", &TStudent::DoLibrary, 1, 3, 8, 10, 19},
       {16, "Навестить друга и покушать у него", "Кушает супчик у своего дружбана",
        &TStudent::DoVisitFriend, 2, 3, 3, 0, 23},
-      {21, "Оддолжить денег у друзей", "Просит денег у друга", &TStudent::DoBorrow, 1, 3, 5, 0,
-       23},
+      {21, "Оддолжить денег у друзей", "Просит денег у друга", &TStudent::DoBorrow, 1, 3, 5, 0, 23},
       {22, "Отдать долг", "Оддаёт долг", &TStudent::DoRepay, 1, 1, 2, 0, 23},
       {23, "Сходить на пары", "Сидит на парах", &TStudent::DoLectures, 7, 7, 7, 0, 23},
   };
@@ -68,10 +67,10 @@ TEST_F(StudentTest, StartWindows) {
   struct {
     int Action, Hour;
     bool May;
-  } cases[] = {{3, 23, true},  {4, 23, true},  {5, 23, false}, {11, 23, false},
-               {3, 1, true},   {4, 1, true},   {4, 3, true},   {3, 3, false},
+  } cases[] = {{3, 23, true},  {4, 23, true},   {5, 23, false}, {11, 23, false},
+               {3, 1, true},   {4, 1, true},    {4, 3, true},   {3, 3, false},
                {11, 10, true}, {11, 20, false}, {3, 21, false}, {5, 16, true},
-               {5, 21, true},  {5, 22, false}, {1, 0, true},   {22, 23, true}};
+               {5, 21, true},  {5, 22, false},  {1, 0, true},   {22, 23, true}};
   for (const auto &c : cases)
     EXPECT_EQ(S.Actions[static_cast<size_t>(c.Action)]->MayStartAt(c.Hour), c.May)
         << "action " << c.Action << " at " << c.Hour;

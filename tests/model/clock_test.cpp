@@ -22,9 +22,9 @@ TEST_F(ClockTest, PacingByTheWallClock) {
     int Last, Now, HourSeconds;
     bool Passes;
   } cases[] = {
-      {100, 102, 3, false}, {100, 103, 3, true}, {3598, 1, 3, true}, // a new real hour
-      {1, 0, 3, false},     {0, 0, 0, true},     {0, 0, -5, true},
-      {0, 3599, 3600, false}, {5, 2, 3, true},   // |difference|
+      {100, 102, 3, false},   {100, 103, 3, true}, {3598, 1, 3, true}, // a new real hour
+      {1, 0, 3, false},       {0, 0, 0, true},     {0, 0, -5, true},
+      {0, 3599, 3600, false}, {5, 2, 3, true}, // |difference|
   };
   for (const auto &c : cases) {
     LastStamp = static_cast<std::uint16_t>(c.Last);

@@ -24,7 +24,7 @@ struct PlanTest : StudentTest {
 TEST(PlanArithmetic, DayAndHourOfAnOffset) {
   struct {
     int Day, Offset, WantDay, WantHour;
-  } cases[] = {{6, 24, 0, 0}, {0, -1, 6, 23}, {3, 23, 3, 23}, {3, 0, 3, 0},
+  } cases[] = {{6, 24, 0, 0},  {0, -1, 6, 23}, {3, 23, 3, 23}, {3, 0, 3, 0},
                {3, -24, 2, 0}, {3, 47, 4, 23}, {6, 25, 0, 1},  {0, -24, 6, 0}};
   for (const auto &c : cases) {
     EXPECT_EQ(TStudent::PlanDay(c.Day, c.Offset), c.WantDay) << c.Day << " " << c.Offset;
@@ -48,7 +48,7 @@ TEST_F(PlanTest, SaturdayNightRunsIntoSunday) {
 }
 
 TEST_F(PlanTest, NewEntryInsideAnOldOneRemovesItWhole) {
-  S.PlanAction(0, 23, 9, 8);  // Sunday 23:00 .. Monday 6:00
+  S.PlanAction(0, 23, 9, 8); // Sunday 23:00 .. Monday 6:00
   S.PlanAction(1, 3, 12, 2); // Monday 3:00 lies inside it
   EXPECT_EQ(At(0, 23), (TPlanCell{}));
   EXPECT_EQ(At(1, 0), (TPlanCell{}));

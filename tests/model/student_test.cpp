@@ -9,7 +9,9 @@ namespace {
 struct TEventLog {
   std::vector<std::string> Fired;
   void Attach(TStudent &s) {
-    auto on = [this](const char *name) { return [this, name](TStudent &) { Fired.push_back(name); }; };
+    auto on = [this](const char *name) {
+      return [this, name](TStudent &) { Fired.push_back(name); };
+    };
     s.OnChangeHappy = on("Happy");
     s.OnChangeFood = on("Food");
     s.OnChangeHealth = on("Health");
@@ -56,17 +58,16 @@ INSTANTIATE_TEST_SUITE_P(
         SetterCase{"HappyBelowZero", &TStudent::SetHappy, &TStudent::Happy, 50, -5, 0, true},
         SetterCase{"HappySame", &TStudent::SetHappy, &TStudent::Happy, 50, 50, 50, false},
         SetterCase{"HealthAbove", &TStudent::SetHealth, &TStudent::Health, 100, 150, 100, true},
-        SetterCase{"HealthHundredAtHundred", &TStudent::SetHealth, &TStudent::Health, 100, 100,
-                   100, false},
+        SetterCase{"HealthHundredAtHundred", &TStudent::SetHealth, &TStudent::Health, 100, 100, 100,
+                   false},
         SetterCase{"FoodClamped", &TStudent::SetFood, &TStudent::Food, 10, 101, 100, true},
         SetterCase{"BeerClamped", &TStudent::SetBeer, &TStudent::Beer, 10, INT_MIN, 0, true},
         SetterCase{"HmmPlain", &TStudent::SetHmm, &TStudent::Hmm, 10, 42, 42, true},
         SetterCase{"KnowledgeNegative", &TStudent::SetKnowledge, &TStudent::Knowledge, 5, -3, 0,
                    true},
-        SetterCase{"KnowledgeUnbounded", &TStudent::SetKnowledge, &TStudent::Knowledge, 5,
-                   INT_MAX, INT_MAX, true},
-        SetterCase{"KnowledgeSame", &TStudent::SetKnowledge, &TStudent::Knowledge, 5, 5, 5,
-                   false},
+        SetterCase{"KnowledgeUnbounded", &TStudent::SetKnowledge, &TStudent::Knowledge, 5, INT_MAX,
+                   INT_MAX, true},
+        SetterCase{"KnowledgeSame", &TStudent::SetKnowledge, &TStudent::Knowledge, 5, 5, 5, false},
         SetterCase{"Hour24", &TStudent::SetHour, &TStudent::Hour, 23, 24, 0, true},
         SetterCase{"Hour25", &TStudent::SetHour, &TStudent::Hour, 23, 25, 1, true},
         SetterCase{"HourSameFires", &TStudent::SetHour, &TStudent::Hour, 5, 5, 5, true},
@@ -76,8 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         SetterCase{"CourseSix", &TStudent::SetCourse, &TStudent::Course, 2, 6, 2, true},
         SetterCase{"CourseFive", &TStudent::SetCourse, &TStudent::Course, 2, 5, 5, true},
         SetterCase{"SemesterZero", &TStudent::SetSemester, &TStudent::Semester, 3, 0, 3, true},
-        SetterCase{"SemesterEleven", &TStudent::SetSemester, &TStudent::Semester, 10, 11, 10,
-                   true},
+        SetterCase{"SemesterEleven", &TStudent::SetSemester, &TStudent::Semester, 10, 11, 10, true},
         SetterCase{"MoneyNegative", &TStudent::SetMoney, &TStudent::Money, 9, -1, 9, true},
         SetterCase{"MoneyZero", &TStudent::SetMoney, &TStudent::Money, 9, 0, 0, true},
         SetterCase{"DolgAnything", &TStudent::SetDolg, &TStudent::Dolg, 9, -40, -40, true},
@@ -195,10 +195,9 @@ TEST_F(StudentTest, NewGameEventOrderAndWhatItLeavesAlone) {
   TEventLog log;
   log.Attach(S);
   S.NewGame();
-  EXPECT_EQ(log.Fired,
-            (std::vector<std::string>{"Happy", "Food", "Beer", "Hmm", "Health", "Was",
-                                      "LectSleep", "LectSleep", "Lections", "Money", "Dolg",
-                                      "Course", "Semester", "State"}))
+  EXPECT_EQ(log.Fired, (std::vector<std::string>{"Happy", "Food", "Beer", "Hmm", "Health", "Was",
+                                                 "LectSleep", "LectSleep", "Lections", "Money",
+                                                 "Dolg", "Course", "Semester", "State"}))
       << "Knowledge is already 0 and does not fire; the day is not set";
   EXPECT_EQ(S.Marks[3][2].Mark, 0);
   EXPECT_EQ(S.Marks[3][2].Subject.Utf8(), "Химия");
