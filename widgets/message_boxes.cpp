@@ -1,8 +1,12 @@
 #include "message_boxes.h"
 
 #include <QApplication>
+#include <QGridLayout>
+#include <QSpacerItem>
 
 namespace {
+
+constexpr int MinBoxWidth = 220;
 
 TBoxResponder &Responder() {
   static TBoxResponder r;
@@ -20,6 +24,11 @@ QMessageBox::StandardButton Show(QWidget *parent, TBoxKind kind, const QString &
                                                              : QMessageBox::NoIcon;
   QMessageBox box(icon, QApplication::applicationName(), text, buttons, parent);
   box.setEscapeButton(escape);
+  // A box as narrow as "Игра окончена!" leaves the window manager no room for the caption
+  // beside the frame's icon and buttons, and the title shrinks to "...".
+  if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+    grid->addItem(new QSpacerItem(MinBoxWidth, 0, QSizePolicy::Fixed, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
   const int r = box.exec();
   return static_cast<QMessageBox::StandardButton>(r);
 }

@@ -749,6 +749,26 @@ TEST_F(MainWindowTest, TheStartDialogLoadsThroughTheOpenDialog) {
   EXPECT_TRUE(W->Timer1->isActive());
 }
 
+// The real boxes, not the responder: even the shortest text leaves room for the caption.
+TEST_F(MainWindowTest, MessageBoxesKeepRoomForTheirTitle) {
+  SetBoxResponder({});
+  for (const char *text : {"Игра окончена!", "Студент умер от недостатка любви :-("}) {
+    SCOPED_TRACE(text);
+    QString title;
+    int width = 0;
+    QTimer::singleShot(0, [&] {
+      QWidget *box = QApplication::activeModalWidget();
+      ASSERT_NE(box, nullptr);
+      title = box->windowTitle();
+      width = box->width();
+      box->findChild<QAbstractButton *>()->click();
+    });
+    ShowMessage(W.get(), QString::fromUtf8(text));
+    EXPECT_EQ(title, "Quillo");
+    EXPECT_GE(width, 220);
+  }
+}
+
 TEST_F(MainWindowTest, MinimisingWithoutATrayKeepsTheWindow) {
   // The offscreen platform has no system tray: the window must stay reachable.
   W->showMinimized();
