@@ -1,5 +1,6 @@
 #include "taskbar.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QSystemTrayIcon>
@@ -135,7 +136,10 @@ bool TTaskbarHider::eventFilter(QObject *watched, QEvent *event) {
     break;
   case QEvent::WindowStateChange:
     if (FWindow->isMinimized()) {
-      if (TrayAvailable()) {
+      // A modal window blocks the tray icon's double click and would end if hidden, so while
+      // one is open (the session's results, the record book...) the window minimises with a
+      // taskbar entry instead, to be restored from there.
+      if (TrayAvailable() && !QApplication::activeModalWidget()) {
         FHiddenInTray = true;
         // Hiding inside the state change would confuse the window manager's iconify.
         QTimer::singleShot(0, FWindow, [this] {
