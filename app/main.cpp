@@ -1,12 +1,12 @@
 // qo: the game Quillo.
 #include <QApplication>
 #include <QFile>
-#include <QFont>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTimer>
 #include <QTranslator>
 
+#include "look.h"
 #include "main_window.h"
 #include "pictures.h"
 
@@ -26,10 +26,7 @@ int main(int argc, char **argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   // The game's face, MS Sans Serif 11 px in the old layouts, as every window's default: one
   // font to resolve at start-up instead of the platform's and then ours.
-  QFont font;
-  font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-  font.setPixelSize(11);
-  QApplication::setFont(font);
+  QApplication::setFont(SansFont(11));
   const QString icon = QStringLiteral(":/icons/quillo.png");
   if (QFile::exists(icon))
     QApplication::setWindowIcon(QIcon(icon));

@@ -3,18 +3,13 @@
 #include <QDesktopServices>
 #include <QGraphicsDropShadowEffect>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QShowEvent>
 #include <QUrl>
 
+#include "look.h"
 #include "ui_about_window.h"
 
 namespace {
-
-void CentreOnScreen(QWidget &w) {
-  if (const QScreen *screen = w.screen())
-    w.move(screen->availableGeometry().center() - w.rect().center());
-}
 
 const QStringList Credits = {
     "Руководитель проекта: Алексей Ковалёв",
@@ -36,15 +31,10 @@ TFAbout::TFAbout(QWidget *parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       ui(new Ui::TFAbout) {
   ui->setupUi(this);
-  QFont font({"Liberation Sans", "DejaVu Sans"});
-  font.setPixelSize(11);
-  setFont(font);
+  setFont(SansFont(11));
   setFixedSize(249, 237);
 
-  QFont title({"Liberation Serif", "DejaVu Serif"});
-  title.setPixelSize(24);
-  title.setBold(true);
-  ui->Title->setFont(title);
+  ui->Title->setFont(SerifFont(24, true));
   auto *shadow = new QGraphicsDropShadowEffect(ui->Title);
   shadow->setBlurRadius(0);
   shadow->setOffset(2, 2);

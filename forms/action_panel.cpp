@@ -4,6 +4,7 @@
 #include <QStatusBar>
 
 #include "QoClasses.h"
+#include "look.h"
 #include "shadow_label.h"
 #include "ui_action_panel.h"
 
@@ -26,10 +27,7 @@ TFAct::TFAct(TStudent &s, QWidget *parent)
       S(s), ui(std::make_unique<Ui::TFAct>()) {
   ui->setupUi(this);
   setModal(false);
-  QFont f;
-  f.setFamilies({"Liberation Sans", "DejaVu Sans"});
-  f.setPixelSize(11);
-  setFont(f);
+  setFont(SansFont(11));
   setAutoFillBackground(true);
   Paint(this, kRest);
   setFixedSize(328, 385);

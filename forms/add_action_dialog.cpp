@@ -1,11 +1,11 @@
 #include "add_action_dialog.h"
 
 #include <QLineEdit>
-#include <QScreen>
 #include <QShowEvent>
 #include <QSignalBlocker>
 
 #include "QoClasses.h"
+#include "look.h"
 #include "ui_add_action_dialog.h"
 
 TFAddAction::TFAddAction(TStudent &s, QWidget *parent)
@@ -13,10 +13,7 @@ TFAddAction::TFAddAction(TStudent &s, QWidget *parent)
                           Qt::MSWindowsFixedSizeDialogHint),
       S(s), ui(std::make_unique<Ui::TFAddAction>()) {
   ui->setupUi(this);
-  QFont f;
-  f.setFamilies({"Liberation Sans", "DejaVu Sans"});
-  f.setPixelSize(11);
-  setFont(f);
+  setFont(SansFont(11));
   setFixedSize(289, 98);
   setModal(true);
 
@@ -46,8 +43,8 @@ int TFAddAction::ExecFor(int day) {
 
 void TFAddAction::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
-  if (const QScreen *sc = screen(); sc && !event->spontaneous())
-    move(sc->availableGeometry().center() - rect().center());
+  if (!event->spontaneous())
+    CentreOnScreen(*this);
 }
 
 void TFAddAction::SetTime() {

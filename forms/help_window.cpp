@@ -1,8 +1,8 @@
 #include "help_window.h"
 
-#include <QScreen>
 #include <QShowEvent>
 
+#include "look.h"
 #include "ui_help_window.h"
 
 const QString TFHelp::HelpText =
@@ -52,23 +52,12 @@ https://quillo.example.org/ — мы будем очень благодарны.
 Поздравляю!
 Если вы дочитали до этого места, у вас есть все шансы успешно играть в Quillo.)");
 
-namespace {
-
-void CentreOnScreen(QWidget &w) {
-  if (const QScreen *screen = w.screen())
-    w.move(screen->availableGeometry().center() - w.rect().center());
-}
-
-} // namespace
-
 TFHelp::TFHelp(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       ui(new Ui::TFHelp) {
   ui->setupUi(this);
-  QFont font({"Liberation Sans", "DejaVu Sans"});
-  font.setPixelSize(11);
-  setFont(font);
+  setFont(SansFont(11));
   setFixedSize(538, 408);
   ui->Memo1->setPlainText(HelpText);
   connect(ui->Button1, &QPushButton::clicked, this, &QDialog::accept);

@@ -20,6 +20,7 @@
 #include "gauge.h"
 #include "help_window.h"
 #include "jpeg.h"
+#include "look.h"
 #include "message_boxes.h"
 #include "options_window.h"
 #include "panel_placement.h"
@@ -69,13 +70,6 @@ constexpr const char *kPictures[24] = {
 QString FromModel(const std::string &utf8) { return QString::fromStdString(utf8); }
 
 std::string ToFileName(const QString &name) { return QFile::encodeName(name).toStdString(); }
-
-QFont PixelFont(const QStringList &families, int px) {
-  QFont f;
-  f.setFamilies(families);
-  f.setPixelSize(px);
-  return f;
-}
 
 } // namespace
 
@@ -142,11 +136,9 @@ void TFMain::SetUpLook() {
   client->setPalette(pal);
   client->setAutoFillBackground(true);
 
-  const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
-  const QStringList serif{QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")};
-  client->setFont(PixelFont(sans, 11));
-  ui->GroupBox1->setFont(PixelFont(sans, 12));
-  ui->Label9->setFont(PixelFont(serif, 13));
+  client->setFont(SansFont(11));
+  ui->GroupBox1->setFont(SansFont(12));
+  ui->Label9->setFont(SerifFont(13));
 
   // The classic style draws a group box title on its frame line, as the game was laid out for.
   if (QStyle *classic = QStyleFactory::create(QStringLiteral("Windows"))) {
@@ -305,10 +297,7 @@ void TFMain::CreateWindows() {
 void TFMain::Present() {
   if (!FCentred) {
     FCentred = true;
-    if (const QScreen *sc = screen()) {
-      const QRect avail = sc->availableGeometry();
-      move(avail.center() - QPoint(width() / 2, height() / 2));
-    }
+    CentreOnScreen(*this);
   }
   show();
   FormShow();

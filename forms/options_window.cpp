@@ -5,20 +5,11 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QScreen>
 #include <QShowEvent>
 #include <QToolButton>
 
+#include "look.h"
 #include "ui_options_window.h"
-
-namespace {
-
-void CentreOnScreen(QWidget &w) {
-  if (const QScreen *screen = w.screen())
-    w.move(screen->availableGeometry().center() - w.rect().center());
-}
-
-} // namespace
 
 TUpDown::TUpDown(QWidget *parent)
     : QWidget(parent), FUp(new QToolButton(this)), FDown(new QToolButton(this)) {
@@ -66,9 +57,7 @@ TFOptions::TFOptions(TStudent &s, QWidget *parent)
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       Student(s), ui(new Ui::TFOptions) {
   ui->setupUi(this);
-  QFont font({"Liberation Sans", "DejaVu Sans"});
-  font.setPixelSize(11);
-  setFont(font);
+  setFont(SansFont(11));
   setFixedSize(213, 119);
 
   ui->UpDown1->SetAssociate(ui->ek);

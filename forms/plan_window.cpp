@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStyleOptionTab>
@@ -17,6 +16,7 @@
 
 #include "QoClasses.h"
 #include "add_action_dialog.h"
+#include "look.h"
 #include "tip_window.h"
 #include "ui_plan_window.h"
 
@@ -229,10 +229,7 @@ TFPlan::TFPlan(TStudent &s, TFAddAction &add, TFTip &tip, QWidget *parent)
       S(s), Add(add), Tip(tip), ui(std::make_unique<Ui::TFPlan>()) {
   ui->setupUi(this);
   setModal(false);
-  QFont f;
-  f.setFamilies({"Liberation Sans", "DejaVu Sans"});
-  f.setPixelSize(11);
-  setFont(f);
+  setFont(SansFont(11));
   setFixedSize(439, 278);
 
   for (const char *day :
@@ -380,8 +377,7 @@ void TFPlan::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
   if (event->spontaneous() || std::exchange(FPutAway, false))
     return;
-  if (const QScreen *sc = screen())
-    move(sc->availableGeometry().center() - rect().center());
+  CentreOnScreen(*this);
   FormShow();
 }
 

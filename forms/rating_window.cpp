@@ -2,66 +2,22 @@
 
 #include <algorithm>
 
-#include <QHeaderView>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTableWidget>
 
+#include "look.h"
 #include "ui_rating_window.h"
-
-namespace {
-
-void CentreOnScreen(QWidget &w) {
-  if (const QScreen *screen = w.screen())
-    w.move(screen->availableGeometry().center() - w.rect().center());
-}
-
-} // namespace
 
 TFRating::TFRating(TRating &r, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       Rating(r), ui(new Ui::TFRating) {
   ui->setupUi(this);
-  QFont font({"Liberation Sans", "DejaVu Sans"});
-  font.setPixelSize(11);
-  setFont(font);
+  setFont(SansFont(11));
   setFixedSize(299, 285);
 
   // The heading row is the grid's header: it stays in place and is never selected.
-  QTableWidget &grid = *ui->Table1;
-  constexpr int RowHeight = 20;
-  grid.setColumnCount(3);
-  grid.setRowCount(int(Rating.Entries.size()));
-  grid.setHorizontalHeaderLabels({QString(), QString(), QString()});
-  QHeaderView *head = grid.horizontalHeader();
-  head->setMinimumSectionSize(1);
-  head->setSectionResizeMode(QHeaderView::Fixed);
-  head->setSectionsClickable(false);
-  head->setHighlightSections(false);
-  head->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  head->setFixedHeight(RowHeight);
-  const int widths[] = {32, 185, 58};
-  for (int c = 0; c < 3; ++c)
-    grid.setColumnWidth(c, widths[c]);
-  QHeaderView *side = grid.verticalHeader();
-  side->hide();
-  side->setMinimumSectionSize(1);
-  side->setSectionResizeMode(QHeaderView::Fixed);
-  side->setDefaultSectionSize(RowHeight);
-  grid.setSelectionBehavior(QAbstractItemView::SelectRows);
-  grid.setSelectionMode(QAbstractItemView::SingleSelection);
-  grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  grid.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  grid.setWordWrap(false);
-  grid.setTabKeyNavigation(false);
-  for (int row = 0; row < grid.rowCount(); ++row)
-    for (int c = 0; c < 3; ++c) {
-      auto *item = new QTableWidgetItem;
-      item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-      grid.setItem(row, c, item);
-    }
+  SetUpGrid(*ui->Table1, {32, 185, 58}, int(Rating.Entries.size()), 20, true);
 
   connect(ui->Button1, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -4,11 +4,11 @@
 
 #include <QPainter>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QShowEvent>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 
+#include "look.h"
 #include "results_window.h"
 #include "ui_record_book.h"
 
@@ -35,11 +35,6 @@ QIcon OkGlyph() {
   p.setPen(QPen(QColor(0, 128, 0), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.drawPolyline(QPolygonF({QPointF(2.5, 8.5), QPointF(6.5, 12.5), QPointF(13.5, 3.5)}));
   return QIcon(pm);
-}
-
-void CentreOnScreen(QWidget &w) {
-  if (const QScreen *screen = w.screen())
-    w.move(screen->availableGeometry().center() - w.rect().center());
 }
 
 } // namespace
@@ -91,9 +86,7 @@ TFZachetka::TFZachetka(TStudent &s, QWidget *parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       Student(s), ui(new Ui::TFZachetka) {
   ui->setupUi(this);
-  QFont font({"Liberation Sans", "DejaVu Sans"});
-  font.setPixelSize(11);
-  setFont(font);
+  setFont(SansFont(11));
   setFixedSize(563, 213);
 
   QTabBar *tabs = ui->TC->Tabs();

@@ -1,47 +1,13 @@
 #include "results_window.h"
 
-#include <QHeaderView>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTableWidget>
 
+#include "look.h"
 #include "ui_results_window.h"
 
 void SetUpMarkGrid(QTableWidget &grid, int subjectWidth) {
-  constexpr int RowHeight = 16;
-  grid.setColumnCount(2);
-  grid.setRowCount(5);
-  grid.setHorizontalHeaderLabels({QString(), QString()});
-
-  QHeaderView *head = grid.horizontalHeader();
-  head->setMinimumSectionSize(1);
-  head->setSectionResizeMode(QHeaderView::Fixed);
-  head->setSectionsClickable(false);
-  head->setHighlightSections(false);
-  head->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  head->setFixedHeight(RowHeight);
-  grid.setColumnWidth(0, subjectWidth);
-  grid.setColumnWidth(1, 42);
-
-  QHeaderView *side = grid.verticalHeader();
-  side->hide();
-  side->setMinimumSectionSize(1);
-  side->setSectionResizeMode(QHeaderView::Fixed);
-  side->setDefaultSectionSize(RowHeight);
-
-  grid.setSelectionBehavior(QAbstractItemView::SelectRows);
-  grid.setSelectionMode(QAbstractItemView::SingleSelection);
-  grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  grid.setWordWrap(false);
-  grid.setTabKeyNavigation(false);
-  for (int r = 0; r < grid.rowCount(); ++r)
-    for (int c = 0; c < grid.columnCount(); ++c) {
-      auto *item = new QTableWidgetItem;
-      item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-      grid.setItem(r, c, item);
-    }
+  SetUpGrid(grid, {subjectWidth, 42}, 5, 16, false);
   grid.setCurrentCell(0, 0);
 }
 
@@ -60,9 +26,7 @@ TFResult::TFResult(TStudent &s, QWidget *parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       Student(s), ui(new Ui::TFResult) {
   ui->setupUi(this);
-  QFont font({"Liberation Sans", "DejaVu Sans"});
-  font.setPixelSize(11);
-  setFont(font);
+  setFont(SansFont(11));
   setFixedSize(380, 185);
   SetUpMarkGrid(*ui->SG, 275);
   connect(ui->Button1, &QPushButton::clicked, this, &QDialog::accept);

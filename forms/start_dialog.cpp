@@ -1,13 +1,13 @@
 #include "start_dialog.h"
 
 #include <QFile>
-#include <QScreen>
 #include <QShowEvent>
 #include <QToolTip>
 #include <QValidator>
 
 #include "QoClasses.h"
 #include "jpeg.h"
+#include "look.h"
 #include "message_boxes.h"
 #include "ui_start_dialog.h"
 
@@ -33,20 +33,14 @@ TFStart::TFStart(TStudent &s, TStartLinks links, QWidget *parent)
       S(s), Links(std::move(links)), ui(std::make_unique<Ui::TFStart>()) {
   ui->setupUi(this);
   setModal(true);
-  QFont f;
-  f.setFamilies({"Liberation Sans", "DejaVu Sans"});
-  f.setPixelSize(11);
-  setFont(f);
+  setFont(SansFont(11));
   setFixedSize(240, 395);
 
   const QImage title = LoadJpeg(":/title.jpg");
   if (!title.isNull())
     ui->Image1->setPixmap(QPixmap::fromImage(title));
 
-  QFont caption;
-  caption.setFamilies({"Liberation Serif", "DejaVu Serif"});
-  caption.setPixelSize(14);
-  caption.setBold(true);
+  const QFont caption = SerifFont(14, true);
   for (QLabel *l : {ui->Label1, ui->Label2}) {
     l->setFont(caption);
     QPalette pal = l->palette();
@@ -76,8 +70,7 @@ void TFStart::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
   if (event->spontaneous())
     return;
-  if (const QScreen *sc = screen())
-    move(sc->availableGeometry().center() - rect().center());
+  CentreOnScreen(*this);
   FormShow();
 }
 

@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QShowEvent>
 
+#include "look.h"
 #include "ui_tip_window.h"
 
 const QString TFTip::TipText = "\r\n"
@@ -23,9 +24,7 @@ TFTip::TFTip(TStudent &s, QWidget *parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       Student(s), ui(new Ui::TFTip) {
   ui->setupUi(this);
-  QFont font({"Liberation Sans", "DejaVu Sans"});
-  font.setPixelSize(11);
-  setFont(font);
+  setFont(SansFont(11));
   setFixedSize(359, 214);
 
   const QPixmap picture(":/tip.png");
@@ -38,9 +37,7 @@ TFTip::TFTip(TStudent &s, QWidget *parent)
     label->setPalette(pal);
     label->setAutoFillBackground(true);
   }
-  QFont heading = font;
-  heading.setBold(true);
-  ui->Label1->setFont(heading);
+  ui->Label1->setFont(SansFont(11, true));
   ui->Label1->setText("\n  А знаете ли вы...");
   // A label shows "\r\n" as one line break, so the tip's text is given as it stands.
   ui->Label2->setText(TipText);

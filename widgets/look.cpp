@@ -1,0 +1,72 @@
+#include "look.h"
+
+#include <QHeaderView>
+#include <QScreen>
+#include <QTableWidget>
+#include <QWidget>
+
+namespace {
+
+QFont PixelFont(const QStringList &families, int pixelSize, bool bold) {
+  QFont f;
+  f.setFamilies(families);
+  f.setPixelSize(pixelSize);
+  f.setBold(bold);
+  return f;
+}
+
+} // namespace
+
+QFont SansFont(int pixelSize, bool bold) {
+  return PixelFont({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}, pixelSize,
+                   bold);
+}
+
+QFont SerifFont(int pixelSize, bool bold) {
+  return PixelFont({QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")}, pixelSize,
+                   bold);
+}
+
+void CentreOnScreen(QWidget &window) {
+  if (const QScreen *screen = window.screen())
+    window.move(screen->availableGeometry().center() - window.rect().center());
+}
+
+void SetUpGrid(QTableWidget &grid, const QList<int> &columnWidths, int rows, int rowHeight,
+               bool verticalScrollBar) {
+  const auto columns = static_cast<int>(columnWidths.size());
+  grid.setColumnCount(columns);
+  grid.setRowCount(rows);
+  grid.setHorizontalHeaderLabels(QStringList(columns, QString()));
+
+  QHeaderView *head = grid.horizontalHeader();
+  head->setMinimumSectionSize(1);
+  head->setSectionResizeMode(QHeaderView::Fixed);
+  head->setSectionsClickable(false);
+  head->setHighlightSections(false);
+  head->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  head->setFixedHeight(rowHeight);
+  for (int c = 0; c < columns; ++c)
+    grid.setColumnWidth(c, columnWidths[c]);
+
+  QHeaderView *side = grid.verticalHeader();
+  side->hide();
+  side->setMinimumSectionSize(1);
+  side->setSectionResizeMode(QHeaderView::Fixed);
+  side->setDefaultSectionSize(rowHeight);
+
+  grid.setSelectionBehavior(QAbstractItemView::SelectRows);
+  grid.setSelectionMode(QAbstractItemView::SingleSelection);
+  grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid.setVerticalScrollBarPolicy(verticalScrollBar ? Qt::ScrollBarAsNeeded
+                                                    : Qt::ScrollBarAlwaysOff);
+  grid.setWordWrap(false);
+  grid.setTabKeyNavigation(false);
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < columns; ++c) {
+      auto *item = new QTableWidgetItem;
+      item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+      grid.setItem(r, c, item);
+    }
+}
