@@ -27,31 +27,6 @@ cleanup() {
 trap cleanup EXIT
 e2e_start || exit 1
 
-failures=0
-check() { # check "what" command...
-  local what=$1
-  shift
-  if "$@"; then
-    echo "ok: $what"
-  else
-    echo "FAIL: $what"
-    failures=$((failures + 1))
-  fi
-}
-
-wait_for() { # wait_for seconds command...
-  local t=$1 i
-  shift
-  for i in $(seq 1 $((t * 10))); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-find_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
-has_window() { [ -n "$(find_window "$1")" ]; }
-
 cp -r "$top/big" "$work/" 2>/dev/null
 (cd "$work" && exec "$qo") >"$work/qo.log" 2>&1 &
 game=$!
@@ -63,7 +38,7 @@ if [ -n "$start" ]; then
   echo "ok: the start dialog appears"
   import -window root "$shots/start-dialog.png"
   xdotool windowactivate --sync "$start" 2>/dev/null
-  xdotool key --window "$start" Return
+  xdotool key Return
 fi
 
 main=""

@@ -24,33 +24,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-failures=0
-check() {
-  local what=$1
-  shift
-  if "$@"; then echo "ok: $what"; else echo "FAIL: $what"; failures=$((failures + 1)); fi
-}
-wait_for() {
-  local t=$1 i
-  shift
-  for i in $(seq 1 $((t * 10))); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-# The first visible window of that caption larger than an icon: the tray icon and the
-# application's leader window are named "Quillo" like the message boxes.
-find_window() {
-  local w
-  for w in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
-    if [ "$(xwininfo -id "$w" | awk '/Width:/ {print $2}')" -gt 100 ]; then
-      echo "$w"
-      return 0
-    fi
-  done
-}
-has_window() { [ -n "$(find_window "$1")" ]; }
 # Presses Return in the window with this caption once it shows.
 answer() {
   local w

@@ -2,13 +2,53 @@
 // of the windows, scripted random draws and a hand-set wall clock.
 #pragma once
 
+#include <algorithm>
+#include <cstdlib>
 #include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "QoClasses.h"
+
+// A folder of its own for a test, removed afterwards whatever the test did to it.
+struct TTempDir {
+  std::filesystem::path Path;
+  TTempDir() {
+    std::string t = (std::filesystem::temp_directory_path() / "quillo-test-XXXXXX").string();
+    if (!mkdtemp(t.data()))
+      ADD_FAILURE() << "mkdtemp failed";
+    Path = t;
+  }
+  TTempDir(const TTempDir &) = delete;
+  TTempDir &operator=(const TTempDir &) = delete;
+  ~TTempDir() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (const auto &e : fs::recursive_directory_iterator(Path, ec))
+      fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::permissions(Path, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(Path, ec);
+  }
+  std::string operator/(const std::string &name) const { return (Path / name).string(); }
+  std::vector<std::string> List() const {
+    std::vector<std::string> names;
+    for (const auto &e : std::filesystem::directory_iterator(Path))
+      names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+};
+
+// The whole file as bytes; empty when it cannot be read.
+inline std::string ReadAll(const std::string &name) {
+  std::ifstream in(name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 struct TRecorder {
   std::vector<std::string> Log; // "picture big/x.jpg", "stop", "start", "message ...", "beep"

@@ -13,25 +13,7 @@ namespace fs = std::filesystem;
 const std::string kAbiturient = "\xC0\xE1\xE8\xF2\xF3\xF0\xE8\xE5\xED\xF2"; // in Windows-1251
 constexpr std::uint16_t kDefaultPoints[10] = {1500, 1400, 1200, 1000, 900, 800, 700, 600, 500, 250};
 
-struct TTempDir {
-  fs::path Path;
-  TTempDir() {
-    std::string t = (fs::temp_directory_path() / "quillo-rating-XXXXXX").string();
-    if (!mkdtemp(t.data()))
-      ADD_FAILURE() << "mkdtemp failed";
-    Path = t;
-  }
-  ~TTempDir() {
-    std::error_code ec;
-    fs::remove_all(Path, ec);
-  }
-  std::string operator/(const std::string &name) const { return (Path / name).string(); }
-};
 
-std::string ReadAll(const std::string &name) {
-  std::ifstream in(name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void WriteAll(const std::string &name, const std::string &bytes) {
   std::ofstream out(name, std::ios::binary | std::ios::trunc);

@@ -18,36 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A folder of its own for each test, removed afterwards whatever the test did to it.
-struct TTempDir {
-  fs::path Path;
-  TTempDir() {
-    std::string t = (fs::temp_directory_path() / "quillo-save-XXXXXX").string();
-    if (!mkdtemp(t.data()))
-      ADD_FAILURE() << "mkdtemp failed";
-    Path = t;
-  }
-  ~TTempDir() {
-    std::error_code ec;
-    for (const auto &e : fs::recursive_directory_iterator(Path, ec))
-      fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::permissions(Path, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(Path, ec);
-  }
-  std::string operator/(const std::string &name) const { return (Path / name).string(); }
-  std::vector<std::string> List() const {
-    std::vector<std::string> names;
-    for (const auto &e : fs::directory_iterator(Path))
-      names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-};
 
-std::string ReadAll(const std::string &name) {
-  std::ifstream in(name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void WriteAll(const std::string &name, const std::string &bytes) {
   std::ofstream out(name, std::ios::binary | std::ios::trunc);

@@ -16,10 +16,6 @@ const std::string Opening =
     "info Поздравляю вас с успешным (а может и не очень) окончанием семестра!";
 const std::string Expulsion = "message Студент сдал плохо сессию и был выгнан из университета!";
 
-std::string ReadAll(const std::string &path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::int32_t Int32At(const std::string &bytes, std::size_t offset) {
   std::uint32_t v = 0;
@@ -38,15 +34,13 @@ using TFive = std::array<int, 5>;
 
 struct SessionTest : StudentTest {
   TDayKeeper Keeper;
-  std::string Dir;
+  TTempDir Folder;
+  std::string Dir = Folder.Path.string();
   std::vector<TDayLabels> Runs; // labels of each day change, in the order the runs ended
   std::vector<std::string> Errors;
 
   void SetUp() override {
     StudentTest::SetUp();
-    std::string tmpl = (std::filesystem::temp_directory_path() / "qo-session-XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    Dir = tmpl;
     Keeper.AutoSaveName = Dir + "/autosave.qo";
     Keeper.RatingName = Dir + "/records.sdt";
     Keeper.Hooks.Info = [this](const std::string &t) { Rec.Log.push_back("info " + t); };
@@ -63,10 +57,6 @@ struct SessionTest : StudentTest {
     // Midnight of the last day, as the hour tick leaves it.
     S.Day = 119;
     S.Hour = 0;
-  }
-  void TearDown() override {
-    if (!Dir.empty())
-      std::filesystem::remove_all(Dir);
   }
 
   // One session's ten draws: the spread of each row, then the subject of its group.
