@@ -569,20 +569,9 @@ TEST_F(StudentTest, RepayCutsMoodByATenthRoundingHalvesToEven) {
 
 // Each change goes through its setter, in the written order, reading the value of that moment.
 TEST_F(StudentTest, EffectsChangeTheFieldsInTheWrittenOrder) {
-  std::vector<std::string> fired;
-  auto on = [&fired](const char *name) {
-    return [&fired, name](TStudent &) { fired.push_back(name); };
-  };
-  S.OnChangeHappy = on("Happy");
-  S.OnChangeFood = on("Food");
-  S.OnChangeHealth = on("Health");
-  S.OnChangeBeer = on("Beer");
-  S.OnChangeHmm = on("Hmm");
-  S.OnChangeKnowledge = on("Knowledge");
-  S.OnChangeMoney = on("Money");
-  S.OnChangeDolg = on("Dolg");
-  S.OnChangeWas = on("Was");
-  S.OnChangeAltState = on("AltState");
+  TEventLog events;
+  events.Attach(S);
+  std::vector<std::string> &fired = events.Fired;
 
   Put(S, {});
   Rec.Script({2, 1, 0, 1, 0});

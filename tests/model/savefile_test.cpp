@@ -18,8 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-
-
 void WriteAll(const std::string &name, const std::string &bytes) {
   std::ofstream out(name, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -133,30 +131,10 @@ std::string FirstDifference(const std::string &a, const std::string &b) {
 
 struct SaveFileTest : StudentTest {
   TTempDir Dir;
-  std::vector<std::string> Fired;
+  TEventLog Events;
+  std::vector<std::string> &Fired = Events.Fired;
 
-  void Listen() {
-    auto on = [this](const char *name) {
-      return [this, name](TStudent &) { Fired.push_back(name); };
-    };
-    S.OnChangeHappy = on("Happy");
-    S.OnChangeFood = on("Food");
-    S.OnChangeHealth = on("Health");
-    S.OnChangeBeer = on("Beer");
-    S.OnChangeHmm = on("Hmm");
-    S.OnChangeKnowledge = on("Knowledge");
-    S.OnChangeHour = on("Hour");
-    S.OnChangeDay = on("Day");
-    S.OnChangeSemester = on("Semester");
-    S.OnChangeCourse = on("Course");
-    S.OnChangeMoney = on("Money");
-    S.OnChangeDolg = on("Dolg");
-    S.OnChangeLections = on("Lections");
-    S.OnChangeWas = on("Was");
-    S.OnChangeLectSleep = on("LectSleep");
-    S.OnChangeState = on("State");
-    S.OnChangeAltState = on("AltState");
-  }
+  void Listen() { Events.Attach(S); }
   std::string Put(const std::string &name, const std::string &bytes) {
     const std::string path = Dir / name;
     WriteAll(path, bytes);

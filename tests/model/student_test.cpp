@@ -5,33 +5,6 @@
 
 namespace {
 
-// Subscribes every event of the student to a log of event names, in firing order.
-struct TEventLog {
-  std::vector<std::string> Fired;
-  void Attach(TStudent &s) {
-    auto on = [this](const char *name) {
-      return [this, name](TStudent &) { Fired.push_back(name); };
-    };
-    s.OnChangeHappy = on("Happy");
-    s.OnChangeFood = on("Food");
-    s.OnChangeHealth = on("Health");
-    s.OnChangeBeer = on("Beer");
-    s.OnChangeHmm = on("Hmm");
-    s.OnChangeKnowledge = on("Knowledge");
-    s.OnChangeHour = on("Hour");
-    s.OnChangeDay = on("Day");
-    s.OnChangeSemester = on("Semester");
-    s.OnChangeCourse = on("Course");
-    s.OnChangeMoney = on("Money");
-    s.OnChangeDolg = on("Dolg");
-    s.OnChangeLections = on("Lections");
-    s.OnChangeWas = on("Was");
-    s.OnChangeLectSleep = on("LectSleep");
-    s.OnChangeState = on("State");
-    s.OnChangeAltState = on("AltState");
-  }
-};
-
 struct SetterCase {
   const char *Name;
   void (TStudent::*Set)(std::int32_t);
