@@ -71,10 +71,10 @@ bool TFAbout::eventFilter(QObject *watched, QEvent *event) {
   if (watched == ui->Link && event->type() == QEvent::MouseButtonRelease) {
     const auto *mouse = static_cast<QMouseEvent *>(event);
     if (mouse->button() == Qt::LeftButton && ui->Link->rect().contains(mouse->position().toPoint()))
-      LinkClick();
+      OpenWebSite();
     return true;
   }
   return QDialog::eventFilter(watched, event);
 }
 
-void TFAbout::LinkClick() { QDesktopServices::openUrl(QUrl(SiteAddress)); }
+void TFAbout::OpenWebSite() { QDesktopServices::openUrl(QUrl(SiteAddress)); }

@@ -17,7 +17,7 @@ public:
   ~TFAbout() override;
 
   // A click on the address opens it in the system's browser.
-  void LinkClick();
+  void OpenWebSite();
 
 protected:
   void showEvent(QShowEvent *event) override;

@@ -48,12 +48,12 @@ TFAct::TFAct(TStudent &s, QWidget *parent)
     Paint(panel, kRest);
     l->SetShadowColor(Qt::blue);
     l->SetShadowSize(0);
-    connect(l, &TShadowLabel::MouseEnter, this, &TFAct::prOnMouseEnter);
-    connect(l, &TShadowLabel::MouseLeave, this, &TFAct::prOnMouseLeave);
+    connect(l, &TShadowLabel::MouseEnter, this, &TFAct::HighlightAction);
+    connect(l, &TShadowLabel::MouseLeave, this, &TFAct::UnhighlightAction);
     connect(l, &TShadowLabel::MouseDown, this,
-            [this](TShadowLabel *sender, Qt::MouseButton) { prOnMouseDown(sender); });
+            [this](TShadowLabel *sender, Qt::MouseButton) { PressAction(sender); });
     connect(l, &TShadowLabel::MouseUp, this,
-            [this](TShadowLabel *sender, Qt::MouseButton) { prOnMouseUp(sender); });
+            [this](TShadowLabel *sender, Qt::MouseButton) { ReleaseAction(sender); });
   }
 }
 
@@ -65,7 +65,7 @@ TShadowLabel *TFAct::ActionLabel(int n) const {
 
 QString TFAct::StatusText() const { return FStatusText->text(); }
 
-void TFAct::prOnMouseEnter(TShadowLabel *sender) {
+void TFAct::HighlightAction(TShadowLabel *sender) {
   const int n = sender->Tag();
   if (n >= 1 && n <= 23 && S.Actions[static_cast<std::size_t>(n)])
     FStatusText->setText(
@@ -73,12 +73,12 @@ void TFAct::prOnMouseEnter(TShadowLabel *sender) {
   Paint(sender->parentWidget(), kHover);
 }
 
-void TFAct::prOnMouseLeave(TShadowLabel *sender) {
+void TFAct::UnhighlightAction(TShadowLabel *sender) {
   FStatusText->clear();
   Paint(sender->parentWidget(), kRest);
 }
 
-void TFAct::prOnMouseDown(TShadowLabel *sender) {
+void TFAct::PressAction(TShadowLabel *sender) {
   S.StartAction(sender->Tag());
   // Pressed whether the hour allowed the start or not: the click itself is acknowledged.
   if (auto *panel = qobject_cast<QFrame *>(sender->parentWidget()))
@@ -86,7 +86,7 @@ void TFAct::prOnMouseDown(TShadowLabel *sender) {
   sender->SetShadowSize(1);
 }
 
-void TFAct::prOnMouseUp(TShadowLabel *sender) {
+void TFAct::ReleaseAction(TShadowLabel *sender) {
   if (auto *panel = qobject_cast<QFrame *>(sender->parentWidget()))
     panel->setFrameShadow(QFrame::Raised);
   sender->SetShadowSize(0);

@@ -21,10 +21,10 @@ public:
   TShadowLabel *ActionLabel(int n) const; // n = 1..22
   QString StatusText() const;
 
-  void prOnMouseEnter(TShadowLabel *sender);
-  void prOnMouseLeave(TShadowLabel *sender);
-  void prOnMouseDown(TShadowLabel *sender);
-  void prOnMouseUp(TShadowLabel *sender);
+  void HighlightAction(TShadowLabel *sender);
+  void UnhighlightAction(TShadowLabel *sender);
+  void PressAction(TShadowLabel *sender);
+  void ReleaseAction(TShadowLabel *sender);
 
 protected:
   void resizeEvent(QResizeEvent *event) override;

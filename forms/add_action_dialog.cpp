@@ -26,12 +26,12 @@ TFAddAction::TFAddAction(TStudent &s, QWidget *parent)
     ui->Actions->addItem(
         QString::fromStdString(S.Actions[static_cast<std::size_t>(n)]->Caption.Utf8()));
   ui->Actions->setCurrentIndex(0);
-  SetTime();
-  SetIndex();
+  FillStartHours();
+  ProposeDuration();
 
-  connect(ui->Actions, &QComboBox::currentIndexChanged, this, &TFAddAction::ActionsChange);
-  connect(ui->BeginTime, &QComboBox::currentIndexChanged, this, &TFAddAction::BeginTimeChange);
-  connect(ui->bOk, &QPushButton::clicked, this, &TFAddAction::bOkClick);
+  connect(ui->Actions, &QComboBox::currentIndexChanged, this, &TFAddAction::ChooseAction);
+  connect(ui->BeginTime, &QComboBox::currentIndexChanged, this, &TFAddAction::ChooseStartHour);
+  connect(ui->bOk, &QPushButton::clicked, this, &TFAddAction::AddEntry);
 }
 
 TFAddAction::~TFAddAction() = default;
@@ -47,7 +47,7 @@ void TFAddAction::showEvent(QShowEvent *event) {
     CentreOnScreen(*this);
 }
 
-void TFAddAction::SetTime() {
+void TFAddAction::FillStartHours() {
   const TAction &a = *S.Actions[static_cast<std::size_t>(ui->Actions->currentIndex() + 1)];
   const QSignalBlocker quiet(ui->BeginTime);
   ui->BeginTime->clear();
@@ -63,20 +63,20 @@ void TFAddAction::SetTime() {
   ui->BeginTime->setCurrentIndex(0);
 }
 
-void TFAddAction::SetIndex() {
+void TFAddAction::ProposeDuration() {
   const TAction &a = *S.Actions[static_cast<std::size_t>(ui->Actions->currentIndex() + 1)];
   ui->Duration->setRange(a.MinHours, a.MaxHours);
   ui->Duration->setValue(a.DefHours);
 }
 
-void TFAddAction::ActionsChange() {
-  SetTime();
-  SetIndex();
+void TFAddAction::ChooseAction() {
+  FillStartHours();
+  ProposeDuration();
 }
 
-void TFAddAction::BeginTimeChange() { SetIndex(); }
+void TFAddAction::ChooseStartHour() { ProposeDuration(); }
 
-void TFAddAction::bOkClick() {
+void TFAddAction::AddEntry() {
   const int action = ui->Actions->currentIndex() + 1;
   const int hours = ui->Duration->value();
   const int hour = ui->BeginTime->currentText().toInt();

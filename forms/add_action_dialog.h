@@ -20,11 +20,11 @@ public:
   // Shows the dialog modally for plan day `day` (0 = Sunday); "Ok" plans the entry there.
   int ExecFor(int day);
 
-  void SetTime();
-  void SetIndex();
-  void ActionsChange();
-  void BeginTimeChange();
-  void bOkClick();
+  void FillStartHours();
+  void ProposeDuration();
+  void ChooseAction();
+  void ChooseStartHour();
+  void AddEntry();
 
 protected:
   void showEvent(QShowEvent *event) override;

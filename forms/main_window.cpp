@@ -96,7 +96,7 @@ TFMain::TFMain(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
 
   Timer1 = new QTimer(this);
   Timer1->setInterval(1000);
-  connect(Timer1, &QTimer::timeout, this, &TFMain::Timer1Timer);
+  connect(Timer1, &QTimer::timeout, this, &TFMain::OnHourTimer);
 
   TrayIcon1 = new TTrayIcon(this);
   TrayIcon1->SetHint(QStringLiteral("Квилло"));
@@ -113,7 +113,7 @@ TFMain::TFMain(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
 
   BuildMenus();
   setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
-  connect(ui->SpeedButton1, &QToolButton::clicked, this, &TFMain::SpeedButton6Click);
+  connect(ui->SpeedButton1, &QToolButton::clicked, this, &TFMain::ToggleActionPanel);
 
   FormCreate();
   Timer1->start();
@@ -180,37 +180,37 @@ void TFMain::BuildMenus() {
 
   QMenuBar *bar = menuBar();
   QMenu *n1 = submenu(bar, "N1", QStringLiteral("&Файл"));
-  item(n1, "N19", QStringLiteral("Новая игра"), &TFMain::N19Click);
-  item(n1, "N8", QStringLiteral("Открыть"), &TFMain::N8Click);
-  item(n1, "N9", QStringLiteral("Сохранить"), &TFMain::N9Click);
-  item(n1, "N10", QStringLiteral("Сохранить как..."), &TFMain::N10Click);
+  item(n1, "N19", QStringLiteral("Новая игра"), &TFMain::NewGame);
+  item(n1, "N8", QStringLiteral("Открыть"), &TFMain::OpenGame);
+  item(n1, "N9", QStringLiteral("Сохранить"), &TFMain::SaveGame);
+  item(n1, "N10", QStringLiteral("Сохранить как..."), &TFMain::SaveGameAs);
   separator(n1, "N21");
-  item(n1, "N11", QStringLiteral("Выход"), &TFMain::N11Click);
+  item(n1, "N11", QStringLiteral("Выход"), &TFMain::Quit);
   QMenu *n2 = submenu(bar, "N2", QStringLiteral("&Опции"));
-  item(n2, "N3", QStringLiteral("Опции"), &TFMain::N3Click);
+  item(n2, "N3", QStringLiteral("Опции"), &TFMain::ShowOptions);
   QMenu *n6 = submenu(bar, "N6", QStringLiteral("Действия"));
-  item(n6, "N14", QStringLiteral("Планирование"), &TFMain::N14Click);
+  item(n6, "N14", QStringLiteral("Планирование"), &TFMain::ShowPlan);
   separator(n6, "N20");
-  item(n6, "N22", QStringLiteral("Таблица рейтингов"), &TFMain::N22Click);
-  item(n6, "N23", QStringLiteral("Зачётка"), &TFMain::N23Click);
+  item(n6, "N22", QStringLiteral("Таблица рейтингов"), &TFMain::ShowRatingTable);
+  item(n6, "N23", QStringLiteral("Зачётка"), &TFMain::ShowRecordBook);
   QMenu *n4 = submenu(bar, "N4", QStringLiteral("&?"));
-  item(n4, "N5", QStringLiteral("О программе"), &TFMain::N5Click);
-  item(n4, "N7", QStringLiteral("Помощь"), &TFMain::N7Click);
+  item(n4, "N5", QStringLiteral("О программе"), &TFMain::ShowAbout);
+  item(n4, "N7", QStringLiteral("Помощь"), &TFMain::ShowHelp);
 
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
   QMenu *n24 = submenu(PopupMenu1, "N24", QStringLiteral("Действия"));
-  item(n24, "N25", QStringLiteral("Планирование"), &TFMain::N25Click);
+  item(n24, "N25", QStringLiteral("Планирование"), &TFMain::ShowPlan);
   separator(n24, "N26");
-  item(n24, "N27", QStringLiteral("Таблица рейтингов"), &TFMain::N27Click);
-  item(n24, "N28", QStringLiteral("Зачетка"), &TFMain::N28Click);
+  item(n24, "N27", QStringLiteral("Таблица рейтингов"), &TFMain::ShowRatingTable);
+  item(n24, "N28", QStringLiteral("Зачетка"), &TFMain::ShowRecordBook);
   separator(PopupMenu1, "N29");
-  item(PopupMenu1, "N12", QStringLiteral("Опции"), &TFMain::N3Click);
+  item(PopupMenu1, "N12", QStringLiteral("Опции"), &TFMain::ShowOptions);
   separator(PopupMenu1, "N15");
-  item(PopupMenu1, "N13", QStringLiteral("О программе"), &TFMain::N13Click);
-  item(PopupMenu1, "N17", QStringLiteral("Помощь"), &TFMain::N17Click);
+  item(PopupMenu1, "N13", QStringLiteral("О программе"), &TFMain::ShowAbout);
+  item(PopupMenu1, "N17", QStringLiteral("Помощь"), &TFMain::ShowHelp);
   separator(PopupMenu1, "N16");
-  item(PopupMenu1, "N18", QStringLiteral("Выход"), &TFMain::N11Click);
+  item(PopupMenu1, "N18", QStringLiteral("Выход"), &TFMain::Quit);
   TrayIcon1->SetPopupMenu(PopupMenu1);
 }
 
@@ -249,23 +249,23 @@ void TFMain::FormCreate() {
   const auto on = [this](void (TFMain::*handler)(TStudent &)) {
     return [this, handler](TStudent &sender) { (this->*handler)(sender); };
   };
-  s.OnChangeState = on(&TFMain::chgstate);
-  s.OnChangeAltState = on(&TFMain::ChgAltState);
-  s.OnChangeHour = on(&TFMain::chghour);
-  s.OnChangeDay = on(&TFMain::chgday);
-  s.OnChangeHappy = on(&TFMain::chglhappy);
-  s.OnChangeFood = on(&TFMain::chglfood);
-  s.OnChangeBeer = on(&TFMain::chglbeer);
-  s.OnChangeHmm = on(&TFMain::chglhmm);
-  s.OnChangeHealth = on(&TFMain::chglhealth);
-  s.OnChangeKnowledge = on(&TFMain::chglknowledge);
-  s.OnChangeWas = on(&TFMain::chglwas);
-  s.OnChangeLectSleep = on(&TFMain::chgllectsleep);
-  s.OnChangeLections = on(&TFMain::chgllections);
-  s.OnChangeMoney = on(&TFMain::chglmoney);
-  s.OnChangeDolg = on(&TFMain::chgldolg);
-  s.OnChangeCourse = on(&TFMain::chglcourse);
-  s.OnChangeSemester = on(&TFMain::chglsemester);
+  s.OnChangeState = on(&TFMain::ShowState);
+  s.OnChangeAltState = on(&TFMain::ShowAltState);
+  s.OnChangeHour = on(&TFMain::ShowHour);
+  s.OnChangeDay = on(&TFMain::OnNewDay);
+  s.OnChangeHappy = on(&TFMain::ShowHappy);
+  s.OnChangeFood = on(&TFMain::ShowFood);
+  s.OnChangeBeer = on(&TFMain::ShowBeer);
+  s.OnChangeHmm = on(&TFMain::ShowLove);
+  s.OnChangeHealth = on(&TFMain::ShowHealth);
+  s.OnChangeKnowledge = on(&TFMain::ShowKnowledge);
+  s.OnChangeWas = on(&TFMain::ShowLecturesAttended);
+  s.OnChangeLectSleep = on(&TFMain::ShowLecturesSlept);
+  s.OnChangeLections = on(&TFMain::ShowLecturesHeld);
+  s.OnChangeMoney = on(&TFMain::ShowMoney);
+  s.OnChangeDolg = on(&TFMain::ShowDebt);
+  s.OnChangeCourse = on(&TFMain::ShowCourse);
+  s.OnChangeSemester = on(&TFMain::ShowSemester);
 
   s.NewGame();
 }
@@ -317,8 +317,8 @@ void TFMain::FormShow() {
       SetStudentCaption();
     }
   }
-  chghour(*FStudent);
-  chgday(*FStudent);
+  ShowHour(*FStudent);
+  OnNewDay(*FStudent);
   FTickInstalled = true;
 }
 
@@ -330,7 +330,7 @@ void TFMain::Restore() {
 
 void TFMain::SetStudentCaption() { setWindowTitle(FromModel(FStudent->MainCaption())); }
 
-void TFMain::Timer1Timer() {
+void TFMain::OnHourTimer() {
   // A box opened inside a tick runs its own event loop; no second tick may start in it.
   if (!FTickInstalled || FInTick)
     return;
@@ -362,7 +362,7 @@ void TFMain::ShowFileError(const std::exception &e) { ShowError(this, FromModel(
 
 // Status display ---------------------------------------------------------------------------
 
-void TFMain::chgstate(TStudent &Sender) {
+void TFMain::ShowState(TStudent &Sender) {
   if (Sender.State < 1 || Sender.State > 23)
     return;
   const auto n = static_cast<std::size_t>(Sender.State);
@@ -372,11 +372,11 @@ void TFMain::chgstate(TStudent &Sender) {
   ShowPicture(kPictures[n]);
 }
 
-void TFMain::ChgAltState(TStudent &Sender) {
+void TFMain::ShowAltState(TStudent &Sender) {
   ui->State->setText(FromModel(Sender.AltState.Utf8()));
 }
 
-void TFMain::chghour(TStudent &Sender) {
+void TFMain::ShowHour(TStudent &Sender) {
   ui->hours->setText(QString::number(Sender.Hour) + QStringLiteral(":00"));
 
   const std::int32_t levels[] = {Sender.Happy, Sender.Food, Sender.Beer, Sender.Hmm, Sender.Health};
@@ -407,30 +407,32 @@ void TFMain::Gauge(TGauge *g, std::int32_t level) {
   g->SetForeColor(level >= 31 ? QColor(0x00, 0x00, 0xFF) : QColor(0xFF, 0x00, 0x00));
 }
 
-void TFMain::chglhappy(TStudent &Sender) { Gauge(ui->GHappy, Sender.Happy); }
-void TFMain::chglfood(TStudent &Sender) { Gauge(ui->GFood, Sender.Food); }
-void TFMain::chglbeer(TStudent &Sender) { Gauge(ui->GBeer, Sender.Beer); }
-void TFMain::chglhmm(TStudent &Sender) { Gauge(ui->GHmm, Sender.Hmm); }
-void TFMain::chglhealth(TStudent &Sender) { Gauge(ui->GHealth, Sender.Health); }
+void TFMain::ShowHappy(TStudent &Sender) { Gauge(ui->GHappy, Sender.Happy); }
+void TFMain::ShowFood(TStudent &Sender) { Gauge(ui->GFood, Sender.Food); }
+void TFMain::ShowBeer(TStudent &Sender) { Gauge(ui->GBeer, Sender.Beer); }
+void TFMain::ShowLove(TStudent &Sender) { Gauge(ui->GHmm, Sender.Hmm); }
+void TFMain::ShowHealth(TStudent &Sender) { Gauge(ui->GHealth, Sender.Health); }
 
-void TFMain::chglknowledge(TStudent &Sender) {
+void TFMain::ShowKnowledge(TStudent &Sender) {
   ui->lknowledge->setText(QString::number(Sender.Knowledge));
 }
-void TFMain::chglwas(TStudent &Sender) { ui->lwas->setText(QString::number(Sender.Was)); }
-void TFMain::chgllectsleep(TStudent &Sender) {
+void TFMain::ShowLecturesAttended(TStudent &Sender) {
+  ui->lwas->setText(QString::number(Sender.Was));
+}
+void TFMain::ShowLecturesSlept(TStudent &Sender) {
   ui->llectsleep->setText(QString::number(Sender.LectSleep));
 }
-void TFMain::chgllections(TStudent &Sender) {
+void TFMain::ShowLecturesHeld(TStudent &Sender) {
   ui->llections->setText(QString::number(Sender.Lections));
 }
-void TFMain::chglmoney(TStudent &Sender) { ui->lmoney->setText(QString::number(Sender.Money)); }
-void TFMain::chgldolg(TStudent &Sender) { ui->ldolg->setText(QString::number(Sender.Dolg)); }
-void TFMain::chglcourse(TStudent &Sender) { ui->lcourse->setText(QString::number(Sender.Course)); }
-void TFMain::chglsemester(TStudent &Sender) {
+void TFMain::ShowMoney(TStudent &Sender) { ui->lmoney->setText(QString::number(Sender.Money)); }
+void TFMain::ShowDebt(TStudent &Sender) { ui->ldolg->setText(QString::number(Sender.Dolg)); }
+void TFMain::ShowCourse(TStudent &Sender) { ui->lcourse->setText(QString::number(Sender.Course)); }
+void TFMain::ShowSemester(TStudent &Sender) {
   ui->lsemester->setText(QString::number(Sender.Semester));
 }
 
-void TFMain::chgday(TStudent &Sender) {
+void TFMain::OnNewDay(TStudent &Sender) {
   TDayLabels labels;
   try {
     labels = FKeeper->ChangeDay(Sender);
@@ -448,7 +450,7 @@ void TFMain::chgday(TStudent &Sender) {
   ui->Date->move(frameGeometry().width() - ui->Date->width() - 15, ui->Date->y());
 }
 
-void TFMain::SpeedButton6Click() {
+void TFMain::ToggleActionPanel() {
   if (!FAct)
     return;
   const bool showing = !FAct->isVisible();
@@ -530,7 +532,7 @@ bool TFMain::Load(const QString &fileName) {
   return true;
 }
 
-void TFMain::N19Click() {
+void TFMain::NewGame() {
   if (!MayLeaveGame())
     return;
   TStudent &s = *FStudent;
@@ -546,7 +548,7 @@ void TFMain::N19Click() {
   Timer1->start();
 }
 
-void TFMain::N8Click() {
+void TFMain::OpenGame() {
   if (OpenD.FileName.isEmpty())
     OpenD.FileName = SaveD.FileName;
   if (!OpenD.Execute())
@@ -558,9 +560,9 @@ void TFMain::N8Click() {
   SetStudentCaption();
 }
 
-void TFMain::N9Click() { Save(); }
-void TFMain::N10Click() { SaveAs(); }
-void TFMain::N11Click() { close(); }
+void TFMain::SaveGame() { Save(); }
+void TFMain::SaveGameAs() { SaveAs(); }
+void TFMain::Quit() { close(); }
 
 void TFMain::ShowModeless(QWidget *w) {
   if (!w)
@@ -570,25 +572,25 @@ void TFMain::ShowModeless(QWidget *w) {
   w->activateWindow();
 }
 
-void TFMain::N3Click() { ShowModeless(FOptions); }
-void TFMain::N14Click() { ShowModeless(FPlan); }
+void TFMain::ShowOptions() { ShowModeless(FOptions); }
+void TFMain::ShowPlan() { ShowModeless(FPlan); }
 
-void TFMain::N22Click() {
+void TFMain::ShowRatingTable() {
   if (FRating)
     FRating->exec();
 }
 
-void TFMain::N23Click() {
+void TFMain::ShowRecordBook() {
   if (FZachetka)
     FZachetka->exec();
 }
 
-void TFMain::N5Click() {
+void TFMain::ShowAbout() {
   if (FAbout)
     FAbout->exec();
 }
 
-void TFMain::N7Click() {
+void TFMain::ShowHelp() {
   if (FHelp)
     FHelp->exec();
 }

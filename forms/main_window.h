@@ -71,42 +71,37 @@ public:
   void FormClose(bool &CanClose);
 
   // Change handlers of the student's events.
-  void chgstate(TStudent &Sender);
-  void ChgAltState(TStudent &Sender);
-  void chghour(TStudent &Sender);
-  void chgday(TStudent &Sender);
-  void chglhappy(TStudent &Sender);
-  void chglfood(TStudent &Sender);
-  void chglbeer(TStudent &Sender);
-  void chglhmm(TStudent &Sender);
-  void chglhealth(TStudent &Sender);
-  void chglknowledge(TStudent &Sender);
-  void chglwas(TStudent &Sender);
-  void chgllectsleep(TStudent &Sender);
-  void chgllections(TStudent &Sender);
-  void chglmoney(TStudent &Sender);
-  void chgldolg(TStudent &Sender);
-  void chglcourse(TStudent &Sender);
-  void chglsemester(TStudent &Sender);
+  void ShowState(TStudent &Sender);
+  void ShowAltState(TStudent &Sender);
+  void ShowHour(TStudent &Sender);
+  void OnNewDay(TStudent &Sender);
+  void ShowHappy(TStudent &Sender);
+  void ShowFood(TStudent &Sender);
+  void ShowBeer(TStudent &Sender);
+  void ShowLove(TStudent &Sender);
+  void ShowHealth(TStudent &Sender);
+  void ShowKnowledge(TStudent &Sender);
+  void ShowLecturesAttended(TStudent &Sender);
+  void ShowLecturesSlept(TStudent &Sender);
+  void ShowLecturesHeld(TStudent &Sender);
+  void ShowMoney(TStudent &Sender);
+  void ShowDebt(TStudent &Sender);
+  void ShowCourse(TStudent &Sender);
+  void ShowSemester(TStudent &Sender);
 
-  // Commands.
-  void SpeedButton6Click();
-  void N19Click(); // new game
-  void N8Click();  // open
-  void N9Click();  // save
-  void N10Click(); // save as
-  void N11Click(); // exit
-  void N3Click();  // options
-  void N14Click(); // weekly plan
-  void N25Click() { N14Click(); }
-  void N22Click(); // rating table
-  void N27Click() { N22Click(); }
-  void N23Click(); // record book
-  void N28Click() { N23Click(); }
-  void N5Click(); // about
-  void N13Click() { N5Click(); }
-  void N7Click(); // help
-  void N17Click() { N7Click(); }
+  // Commands of the menus, the pop-up menu and the action button.
+  void ToggleActionPanel();
+  void NewGame();
+  void OpenGame();
+  void SaveGame();
+  void SaveGameAs();
+  void Quit();
+  void ShowOptions();
+  void ShowPlan();
+  void ShowRatingTable();
+  void ShowRecordBook();
+  void ShowAbout();
+  void ShowHelp();
 
   // The main window's caption for the student now loaded or named.
   void SetStudentCaption();
@@ -141,7 +136,7 @@ private:
   void FormCreate();
   void BuildMenus();
   void SetUpLook();
-  void Timer1Timer();
+  void OnHourTimer();
   void ShowPicture(const std::string &path);
   void Gauge(TGauge *g, std::int32_t level);
   void ShowFileError(const std::exception &e);

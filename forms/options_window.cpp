@@ -69,9 +69,9 @@ TFOptions::TFOptions(TStudent &s, QWidget *parent)
     b->setAutoDefault(false);
     b->setDefault(false);
   }
-  connect(ui->bOk, &QPushButton::clicked, this, &TFOptions::bOkClick);
-  connect(ui->bCansel, &QPushButton::clicked, this, &TFOptions::bCanselClick);
-  connect(ui->bApply, &QPushButton::clicked, this, &TFOptions::bApplyClick);
+  connect(ui->bOk, &QPushButton::clicked, this, &TFOptions::ApplyAndClose);
+  connect(ui->bCansel, &QPushButton::clicked, this, &TFOptions::CloseWithoutApplying);
+  connect(ui->bApply, &QPushButton::clicked, this, &TFOptions::ApplyOptions);
 }
 
 TFOptions::~TFOptions() { delete ui; }
@@ -109,7 +109,7 @@ void TFOptions::FormShow() {
   ui->ek->setText(QString::number(Student.HourSeconds));
 }
 
-void TFOptions::bApplyClick() {
+void TFOptions::ApplyOptions() {
   bool ok = false;
   const int seconds = ui->ek->text().toInt(&ok, 10);
   if (!ok) {
@@ -121,9 +121,9 @@ void TFOptions::bApplyClick() {
   Student.HourSeconds = seconds;
 }
 
-void TFOptions::bOkClick() {
-  bApplyClick();
+void TFOptions::ApplyAndClose() {
+  ApplyOptions();
   close();
 }
 
-void TFOptions::bCanselClick() { close(); }
+void TFOptions::CloseWithoutApplying() { close(); }

@@ -44,9 +44,9 @@ public:
   ~TFOptions() override;
 
   void FormShow();
-  void bOkClick();
-  void bCanselClick();
-  void bApplyClick();
+  void ApplyAndClose();
+  void CloseWithoutApplying();
+  void ApplyOptions();
 
 protected:
   void showEvent(QShowEvent *event) override;

@@ -264,14 +264,14 @@ TFPlan::TFPlan(TStudent &s, TFAddAction &add, TFTip &tip, QWidget *parent)
   g->setHorizontalHeaderLabels({"C", "До", "Действие"});
   SetRowCount(2);
 
-  connect(ui->TC, &TPlanTabs::currentChanged, this, &TFPlan::TCChange);
-  connect(ui->bOk, &QPushButton::clicked, this, &TFPlan::bOkClick);
-  connect(ui->bAdd, &QPushButton::clicked, this, &TFPlan::bAddClick);
-  connect(ui->bDel, &QPushButton::clicked, this, &TFPlan::bDelClick);
-  connect(ui->bToAllDays, &QPushButton::clicked, this, &TFPlan::bToAllDaysClick);
-  connect(ui->bClear, &QPushButton::clicked, this, &TFPlan::bClearClick);
-  connect(ui->cbGo, &QCheckBox::clicked, this, &TFPlan::cbGoClick);
-  connect(ui->cbSleep, &QCheckBox::clicked, this, &TFPlan::cbSleepClick);
+  connect(ui->TC, &TPlanTabs::currentChanged, this, &TFPlan::ShowChosenDay);
+  connect(ui->bOk, &QPushButton::clicked, this, &TFPlan::ClosePlan);
+  connect(ui->bAdd, &QPushButton::clicked, this, &TFPlan::AddEntry);
+  connect(ui->bDel, &QPushButton::clicked, this, &TFPlan::DeleteEntry);
+  connect(ui->bToAllDays, &QPushButton::clicked, this, &TFPlan::CopyToAllDays);
+  connect(ui->bClear, &QPushButton::clicked, this, &TFPlan::ClearDay);
+  connect(ui->cbGo, &QCheckBox::clicked, this, &TFPlan::ToggleLectures);
+  connect(ui->cbSleep, &QCheckBox::clicked, this, &TFPlan::ToggleNightSleep);
 }
 
 TFPlan::~TFPlan() = default;
@@ -368,9 +368,9 @@ void TFPlan::SetBox(bool sleep, bool ticked) {
   // A box set from the plan acts as if clicked: ticking it plans the entry anew with the
   // action's usual length.
   if (sleep)
-    cbSleepClick();
+    ToggleNightSleep();
   else
-    cbGoClick();
+    ToggleLectures();
 }
 
 void TFPlan::showEvent(QShowEvent *event) {
@@ -399,11 +399,11 @@ void TFPlan::FormShow() {
     });
 }
 
-void TFPlan::TCChange() { ShowTable(); }
+void TFPlan::ShowChosenDay() { ShowTable(); }
 
-void TFPlan::bOkClick() { hide(); }
+void TFPlan::ClosePlan() { hide(); }
 
-void TFPlan::bAddClick() {
+void TFPlan::AddEntry() {
   Add.ExecFor(ShownDay());
   ShowTable();
 }
@@ -412,7 +412,7 @@ void TFPlan::bAddClick() {
 // FCarriedFrom. "Удалить" and "На все дни недели" act on that entry as a whole: deleting removes
 // it from its start cell, and copying gives every day the same entry from the same hour. Acting
 // on the 0:00 continuation cell instead would leave a start cell whose hours are gone.
-void TFPlan::bDelClick() {
+void TFPlan::DeleteEntry() {
   const int row = SelectedRow();
   if (row < 1 || Cell(0, row).isEmpty())
     return;
@@ -426,7 +426,7 @@ void TFPlan::bDelClick() {
   ShowTable();
 }
 
-void TFPlan::bToAllDaysClick() {
+void TFPlan::CopyToAllDays() {
   const int row = SelectedRow();
   if (row < 1 || Cell(0, row).isEmpty())
     return;
@@ -446,14 +446,14 @@ void TFPlan::bToAllDaysClick() {
   ShowTable();
 }
 
-void TFPlan::bClearClick() {
+void TFPlan::ClearDay() {
   const int d = ShownDay();
   for (int h = 0; h <= 23; ++h)
     S.UnplanAction(d, h);
   ShowTable();
 }
 
-void TFPlan::cbGoClick() {
+void TFPlan::ToggleLectures() {
   const int d = ShownDay();
   if (ui->cbGo->isChecked())
     S.PlanAction(d, 8, 23, S.Actions[23]->DefHours);
@@ -462,7 +462,7 @@ void TFPlan::cbGoClick() {
   ShowTable();
 }
 
-void TFPlan::cbSleepClick() {
+void TFPlan::ToggleNightSleep() {
   const int d = ShownDay();
   if (ui->cbSleep->isChecked())
     S.PlanAction(d, 23, 9, S.Actions[9]->DefHours);

@@ -70,14 +70,14 @@ public:
   void SelectRow(int row);
 
   void FormShow();
-  void TCChange();
-  void bOkClick();
-  void bAddClick();
-  void bDelClick();
-  void bToAllDaysClick();
-  void bClearClick();
-  void cbGoClick();
-  void cbSleepClick();
+  void ShowChosenDay();
+  void ClosePlan();
+  void AddEntry();
+  void DeleteEntry();
+  void CopyToAllDays();
+  void ClearDay();
+  void ToggleLectures();
+  void ToggleNightSleep();
 
 protected:
   void showEvent(QShowEvent *event) override;

@@ -97,7 +97,7 @@ TFZachetka::TFZachetka(TStudent &s, QWidget *parent)
   SetUpMarkGrid(*ui->SG2, 194);
   ui->BitBtn1->setIcon(OkGlyph());
 
-  connect(tabs, &QTabBar::currentChanged, this, &TFZachetka::TCChange);
+  connect(tabs, &QTabBar::currentChanged, this, &TFZachetka::ShowChosenCourse);
   connect(ui->BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -119,7 +119,7 @@ void TFZachetka::FormShow() {
   FillCourse();
 }
 
-void TFZachetka::TCChange() { FillCourse(); }
+void TFZachetka::ShowChosenCourse() { FillCourse(); }
 
 void TFZachetka::FillCourse() {
   const int t = ui->TC->Tabs()->currentIndex();

@@ -40,7 +40,7 @@ public:
   ~TFZachetka() override;
 
   void FormShow();
-  void TCChange();
+  void ShowChosenCourse();
   void FillCourse();
 
 protected:

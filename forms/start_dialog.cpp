@@ -56,8 +56,8 @@ TFStart::TFStart(TStudent &s, TStartLinks links, QWidget *parent)
     FValidator->RefusedChar = false;
   });
 
-  connect(ui->bOk, &QPushButton::clicked, this, &TFStart::bOkClick);
-  connect(ui->bLoad, &QPushButton::clicked, this, &TFStart::bLoadClick);
+  connect(ui->bOk, &QPushButton::clicked, this, &TFStart::StartGame);
+  connect(ui->bLoad, &QPushButton::clicked, this, &TFStart::LoadGame);
 }
 
 TFStart::~TFStart() = default;
@@ -99,12 +99,12 @@ bool TFStart::TakeName() {
   return true;
 }
 
-void TFStart::bOkClick() {
+void TFStart::StartGame() {
   if (TakeName())
     accept();
 }
 
-void TFStart::bLoadClick() {
+void TFStart::LoadGame() {
   const QString file = Links.ChooseOpenFile ? Links.ChooseOpenFile() : QString();
   if (file.isEmpty())
     return;

@@ -34,8 +34,8 @@ public:
   void TakeLoaded();
 
   void FormShow();
-  void bOkClick();
-  void bLoadClick();
+  void StartGame();
+  void LoadGame();
   void FormClose();
 
   // The close box and Escape close the dialog through FormClose.

@@ -42,7 +42,7 @@ TFTip::TFTip(TStudent &s, QWidget *parent)
   // A label shows "\r\n" as one line break, so the tip's text is given as it stands.
   ui->Label2->setText(TipText);
 
-  connect(ui->CheckBox1, &QCheckBox::toggled, this, &TFTip::CheckBox1Click);
+  connect(ui->CheckBox1, &QCheckBox::toggled, this, &TFTip::SetNoTip);
   connect(ui->Button1, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -54,4 +54,4 @@ void TFTip::showEvent(QShowEvent *event) {
     move(TipPlace);
 }
 
-void TFTip::CheckBox1Click() { Student.NoTip = ui->CheckBox1->isChecked() ? 1 : 0; }
+void TFTip::SetNoTip() { Student.NoTip = ui->CheckBox1->isChecked() ? 1 : 0; }

@@ -18,7 +18,7 @@ public:
   TFTip(TStudent &s, QWidget *parent);
   ~TFTip() override;
 
-  void CheckBox1Click();
+  void SetNoTip();
 
 protected:
   void showEvent(QShowEvent *event) override;

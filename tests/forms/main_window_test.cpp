@@ -472,7 +472,7 @@ TEST_F(MainWindowTest, SaveAsAddsTheExtensionOnlyWithoutOne) {
     QFile::remove(written);
     W->SaveD.FileName.clear();
     ChooseSaveName(InWorkFolder(QString::fromLatin1(c.chosen)));
-    W->N10Click();
+    W->SaveGameAs();
     EXPECT_EQ(W->SaveD.FileName, written);
     EXPECT_EQ(QFileInfo(written).size(), 3040);
   }
@@ -482,18 +482,18 @@ TEST_F(MainWindowTest, SaveAsAddsTheExtensionOnlyWithoutOne) {
 
 TEST_F(MainWindowTest, SaveAfterSaveAsWritesTheSameFileWithoutAsking) {
   ChooseSaveName(QString());
-  W->N9Click(); // no file known yet: the save dialog, which the player cancels
+  W->SaveGame(); // no file known yet: the save dialog, which the player cancels
   EXPECT_TRUE(W->SaveD.FileName.isEmpty());
 
   ChooseSaveName(InWorkFolder("a"));
-  W->N9Click();
+  W->SaveGame();
   ASSERT_EQ(W->SaveD.FileName, InWorkFolder("a.qo"));
   W->SaveD.Choose = [](const QString &) -> QString {
     ADD_FAILURE() << "Сохранить asked again";
     return {};
   };
   S().SetMoney(77);
-  W->N9Click();
+  W->SaveGame();
   EXPECT_EQ(ReadSave(InWorkFolder("a.qo"))->Money, 77);
   EXPECT_TRUE(Boxes.empty());
 }
@@ -501,7 +501,7 @@ TEST_F(MainWindowTest, SaveAfterSaveAsWritesTheSameFileWithoutAsking) {
 TEST_F(MainWindowTest, OpenReplacesTheStudentAndSaveWritesItToTheSaveDialogsFile) {
   WriteOtherStudent(InWorkFolder("second.qo"));
   ChooseSaveName(InWorkFolder("first"));
-  W->N10Click();
+  W->SaveGameAs();
   ASSERT_EQ(W->SaveD.FileName, InWorkFolder("first.qo"));
 
   QString proposal = QStringLiteral("-");
@@ -510,7 +510,7 @@ TEST_F(MainWindowTest, OpenReplacesTheStudentAndSaveWritesItToTheSaveDialogsFile
     return InWorkFolder("second.qo");
   };
   MakeRunning();
-  W->N8Click();
+  W->OpenGame();
   EXPECT_EQ(proposal, InWorkFolder("first.qo")); // the save dialog's file, proposed
   EXPECT_TRUE(Boxes.empty());                    // no question before opening
   EXPECT_EQ(S().Money, 222);
@@ -519,7 +519,7 @@ TEST_F(MainWindowTest, OpenReplacesTheStudentAndSaveWritesItToTheSaveDialogsFile
   EXPECT_EQ(W->OpenD.FileName, InWorkFolder("second.qo"));
   EXPECT_EQ(W->SaveD.FileName, InWorkFolder("first.qo"));
 
-  W->N9Click();
+  W->SaveGame();
   const auto saved = ReadSave(InWorkFolder("first.qo"));
   EXPECT_EQ(saved->Money, 222);
   EXPECT_EQ(saved->Name.Utf8(), "Петя");
@@ -532,7 +532,7 @@ TEST_F(MainWindowTest, SaveAsProposesTheOpenedFile) {
     proposal = p;
     return QString();
   };
-  W->N10Click();
+  W->SaveGameAs();
   EXPECT_EQ(proposal, InWorkFolder("opened.qo"));
 }
 
@@ -547,7 +547,7 @@ TEST_F(MainWindowTest, AFailedOpenChangesNothing) {
     SCOPED_TRACE(name);
     Boxes.clear();
     W->OpenD.Choose = [name](const QString &) { return InWorkFolder(QString::fromLatin1(name)); };
-    W->N8Click();
+    W->OpenGame();
     ASSERT_EQ(Boxes.size(), 1u);
     EXPECT_EQ(Boxes[0].Kind, TBoxKind::Error);
     EXPECT_TRUE(Boxes[0].Text.contains(QString::fromLatin1(name))) << Boxes[0].Text.toStdString();
@@ -558,7 +558,7 @@ TEST_F(MainWindowTest, AFailedOpenChangesNothing) {
   // A cancelled dialog does nothing at all.
   Boxes.clear();
   W->OpenD.Choose = [](const QString &) { return QString(); };
-  W->N8Click();
+  W->OpenGame();
   EXPECT_TRUE(Boxes.empty());
   EXPECT_EQ(S().Money, 123);
 }
@@ -576,7 +576,7 @@ TEST_F(MainWindowTest, NewGameResetsTheStudentAndStartsAgain) {
   MakeRunning();
 
   Answers = {QMessageBox::Cancel};
-  W->N19Click();
+  W->NewGame();
   EXPECT_EQ(s.Day, 37);
   EXPECT_EQ(s.Money, 3);
   EXPECT_TRUE(W->StartShown);
@@ -584,7 +584,7 @@ TEST_F(MainWindowTest, NewGameResetsTheStudentAndStartsAgain) {
   Boxes.clear();
   Answers = {QMessageBox::No};
   AcceptNextModal();
-  W->N19Click();
+  W->NewGame();
   EXPECT_EQ(Boxes.size(), 1u);
   EXPECT_EQ(s.Day, 0);
   EXPECT_EQ(s.Hour, 0);
@@ -607,7 +607,7 @@ TEST_F(MainWindowTest, NewGameAnsweredYesSavesFirst) {
   MakeRunning();
   Answers = {QMessageBox::Yes};
   AcceptNextModal();
-  W->N19Click();
+  W->NewGame();
   EXPECT_EQ(ReadSave(InWorkFolder("student.qo"))->Money, 9);
   EXPECT_EQ(S().Money, 50);
 }
@@ -713,7 +713,7 @@ TEST_F(MainWindowTest, TheStartDialogOpensAtStartAndAfterANewGameOnly) {
   W->Restore();
   QTest::qWait(30);
   EXPECT_TRUE(closer.Seen.isEmpty());
-  W->N19Click();
+  W->NewGame();
   EXPECT_EQ(closer.Seen, QStringList{"Загрузка студента"});
   EXPECT_TRUE(W->Timer1->isActive());
 }
@@ -721,10 +721,10 @@ TEST_F(MainWindowTest, TheStartDialogOpensAtStartAndAfterANewGameOnly) {
 TEST_F(MainWindowTest, AnOpenedStudentsNameComesBackInTheStartDialog) {
   WriteOtherStudent(InWorkFolder("second.qo"));
   W->OpenD.Choose = [this](const QString &) { return InWorkFolder("second.qo"); };
-  W->N8Click();
+  W->OpenGame();
   ASSERT_EQ(W->windowTitle(), "Студент Петя из БГУ");
   TModalCloser closer; // "OK" at once: the loaded name, the third university
-  W->N19Click();
+  W->NewGame();
   EXPECT_EQ(S().Name.Utf8(), "Петя");
   EXPECT_EQ(W->windowTitle(), "Студент Петя из КИТЕПа");
 }
