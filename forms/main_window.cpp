@@ -188,7 +188,8 @@ void TFMain::BuildMenus() {
   item(n1, "N11", QStringLiteral("Выход"), &TFMain::Quit);
   QMenu *n2 = submenu(bar, "N2", QStringLiteral("&Опции"));
   item(n2, "N3", QStringLiteral("Опции"), &TFMain::ShowOptions);
-  QMenu *n6 = submenu(bar, "N6", QStringLiteral("Действия"));
+  // Действия is a submenu of Опции, as in the tray's menu; only the bar's menus carry "&".
+  QMenu *n6 = submenu(n2, "N6", QStringLiteral("Действия"));
   item(n6, "N14", QStringLiteral("Планирование"), &TFMain::ShowPlan);
   separator(n6, "N20");
   item(n6, "N22", QStringLiteral("Таблица рейтингов"), &TFMain::ShowRatingTable);

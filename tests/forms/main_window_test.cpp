@@ -633,8 +633,7 @@ TEST_F(MainWindowTest, BothMenusHoldTheirItemsInOrder) {
     bar << a->text() + QStringLiteral(">[") + Layout(a->menu()) + QStringLiteral("]");
   EXPECT_EQ(bar.join(QLatin1Char(' ')).toStdString(),
             "&Файл>[Новая игра|Открыть|Сохранить|Сохранить как...|-|Выход] "
-            "&Опции>[Опции] "
-            "Действия>[Планирование|-|Таблица рейтингов|Зачётка] "
+            "&Опции>[Опции|Действия>[Планирование|-|Таблица рейтингов|Зачётка]] "
             "&?>[О программе|Помощь]");
   EXPECT_EQ(Layout(W->findChild<QMenu *>(QStringLiteral("PopupMenu1"))).toStdString(),
             "Действия>[Планирование|-|Таблица рейтингов|Зачетка]|-|Опции|-|О программе|"
