@@ -1,11 +1,14 @@
 #include "fileerror.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -22,6 +25,7 @@ namespace {
 #ifdef _WIN32
 constexpr int kReadFlags = _O_RDONLY | _O_BINARY;
 constexpr int kCreateFlags = _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY;
+constexpr int kRewriteFlags = _O_WRONLY | _O_TRUNC | _O_BINARY;
 constexpr int kNewFileMode = _S_IREAD | _S_IWRITE;
 int OpenFile(const char *name, int flags, int mode = 0) { return _open(name, flags, mode); }
 long long ReadSome(int fd, char *buf, std::size_t n) {
@@ -35,6 +39,8 @@ int CloseFile(int fd) { return _close(fd); }
 int RemoveFile(const char *name) { return _unlink(name); }
 using TStat = struct _stat64;
 int StatFile(int fd, TStat *st) { return _fstat64(fd, st); }
+int StatPath(const char *name, TStat *st) { return _stat64(name, st); }
+bool Writable(const char *name) { return _access(name, 2) == 0; }
 #ifndef S_ISDIR
 #define S_ISDIR(m) (((m)&_S_IFMT) == _S_IFDIR)
 #endif
@@ -45,6 +51,7 @@ int StatFile(int fd, TStat *st) { return _fstat64(fd, st); }
 // O_NONBLOCK only keeps a FIFO picked by mistake from blocking the open; regular files ignore it.
 constexpr int kReadFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
 constexpr int kCreateFlags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
+constexpr int kRewriteFlags = O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW;
 // The umask (and a default ACL) then give the temporary file what a new file would get.
 constexpr mode_t kNewFileMode = 0666;
 int OpenFile(const char *name, int flags, mode_t mode = 0) { return ::open(name, flags, mode); }
@@ -55,6 +62,8 @@ int CloseFile(int fd) { return ::close(fd); }
 int RemoveFile(const char *name) { return ::unlink(name); }
 using TStat = struct stat;
 int StatFile(int fd, TStat *st) { return ::fstat(fd, st); }
+int StatPath(const char *name, TStat *st) { return ::stat(name, st); }
+bool Writable(const char *name) { return ::access(name, W_OK) == 0; }
 #endif
 
 std::string Reason(int err) {
@@ -108,39 +117,240 @@ std::string Reason(int err) {
   }
 }
 
-#ifndef _WIN32
-std::string FolderOf(const std::string &fileName) {
+// The folder of a file and its name in it; a name without a folder lies in ".".
+std::pair<std::string, std::string> SplitPath(const std::string &fileName) {
+#ifdef _WIN32
+  const auto slash = fileName.find_last_of("/\\");
+#else
   const auto slash = fileName.rfind('/');
-  if (slash == std::string::npos)
-    return ".";
-  if (slash == 0)
-    return "/";
-  return fileName.substr(0, slash);
-}
 #endif
+  if (slash == std::string::npos)
+    return {".", fileName};
+  std::string folder = fileName.substr(0, slash == 0 ? 1 : slash);
+#ifdef _WIN32
+  if (folder.back() == ':')
+    folder += '\\';
+#endif
+  return {folder, fileName.substr(slash + 1)};
+}
 
-// A temporary name next to the target, unique enough for O_EXCL to settle the rest.
-std::string TempName(const std::string &fileName, unsigned attempt) {
+std::string JoinPath(const std::string &folder, const std::string &name) {
+  if (folder.back() == '/' || folder.back() == '\\')
+    return folder + name;
+  return folder + "/" + name;
+}
+
+// The game's temporary files: ".quillo-", the target's name hashed to eight hex digits, "-", six
+// letters or digits and ".tmp". Always 27 bytes, so that a name at the file system's limit can be
+// saved too; the hash tells a target's own leftovers from anything else in the folder.
+constexpr std::string_view kTempStart = ".quillo-";
+constexpr std::string_view kTempEnd = ".tmp";
+constexpr std::size_t kTempUnique = 6;
+constexpr std::size_t kTempLength = kTempStart.size() + 9 + kTempUnique + kTempEnd.size();
+constexpr std::string_view kTempChars =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+std::string TempPrefix(std::string_view targetName) {
+  std::uint32_t h = 2166136261u; // FNV-1a
+  for (const char c : targetName) {
+    h ^= static_cast<std::uint8_t>(c);
+    h *= 16777619u;
+  }
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string prefix(kTempStart);
+  for (int shift = 28; shift >= 0; shift -= 4)
+    prefix += kHex[(h >> shift) & 0xFu];
+  prefix += '-';
+  return prefix;
+}
+
+bool IsTempOf(std::string_view entry, std::string_view prefix) {
+  if (entry.size() != kTempLength || !entry.starts_with(prefix) || !entry.ends_with(kTempEnd))
+    return false;
+  const std::string_view unique = entry.substr(prefix.size(), kTempUnique);
+  return std::all_of(unique.begin(), unique.end(),
+                     [](char c) { return kTempChars.find(c) != std::string_view::npos; });
+}
+
+// A fresh temporary name, unique enough for O_EXCL to settle the rest.
+std::string TempName(const std::string &prefix, unsigned attempt) {
   static std::atomic<std::uint64_t> counter{0};
   std::uint64_t x =
       static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
       (counter.fetch_add(1) * 0x9E3779B97F4A7C15ull) ^ (std::uint64_t{attempt} << 48) ^
-      reinterpret_cast<std::uintptr_t>(&fileName);
-  static constexpr char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  std::string name = fileName + ".tmp";
-  for (int i = 0; i < 6; ++i) {
+      reinterpret_cast<std::uintptr_t>(&prefix);
+  std::string name = prefix;
+  for (std::size_t i = 0; i < kTempUnique; ++i) {
     x ^= x >> 31;
     x *= 0xBF58476D1CE4E5B9ull;
     x ^= x >> 29;
-    name += kChars[x % (sizeof kChars - 1)];
+    name += kTempChars[x % kTempChars.size()];
   }
+  name += kTempEnd;
   return name;
+}
+
+// Temporaries of this target that a crash or a kill left behind; nothing else is touched.
+void RemoveStaleTemporaries(const std::string &folder, const std::string &prefix) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code kind;
+    if (IsTempOf(it->path().filename().string(), prefix) &&
+        it->symlink_status(kind).type() == fs::file_type::regular) {
+      std::error_code removed;
+      fs::remove(it->path(), removed);
+    }
+  }
 }
 
 [[noreturn]] void FailSave(const std::string &fileName, int err) {
   throw FileError("сохранить", fileName, err);
 }
 
+// An open file, closed on every way out; a temporary by that Name is removed unless cleared.
+struct TOpenFile {
+  int Fd = -1;
+  std::string Name;
+  TOpenFile() = default;
+  TOpenFile(const TOpenFile &) = delete;
+  TOpenFile &operator=(const TOpenFile &) = delete;
+  ~TOpenFile() {
+    Close();
+    if (!Name.empty())
+      RemoveFile(Name.c_str());
+  }
+  int Close() {
+    const int result = Fd >= 0 ? CloseFile(Fd) : 0;
+    Fd = -1;
+    return result;
+  }
+};
+
+void WriteAll(int fd, const std::string &bytes, const std::string &fileName) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const long long n = WriteSome(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n < 0)
+      FailSave(fileName, errno);
+    if (n == 0)
+      FailSave(fileName, ENOSPC);
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+// "Create or empty, then write", flushed: for a file that cannot be replaced by a new one.
+void WriteInPlace(const std::string &fileName, const std::string &target,
+                  const std::string &bytes) {
+  TOpenFile file;
+  file.Fd = OpenFile(target.c_str(), kRewriteFlags);
+  if (file.Fd < 0)
+    FailSave(fileName, errno);
+  WriteAll(file.Fd, bytes, fileName);
+  if (SyncFile(file.Fd) != 0 || file.Close() != 0)
+    FailSave(fileName, errno);
+}
+
+#ifndef _WIN32
+// The file a chain of symbolic links ends at; the name itself when it is no link.
+std::string FollowLinks(const std::string &fileName) {
+  std::string path = fileName;
+  for (int hop = 0; hop < 40; ++hop) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+      return path;
+    std::string link(4096, '\0');
+    const ssize_t n = ::readlink(path.c_str(), link.data(), link.size());
+    if (n < 0)
+      FailSave(fileName, errno);
+    if (static_cast<std::size_t>(n) >= link.size())
+      FailSave(fileName, ENAMETOOLONG);
+    link.resize(static_cast<std::size_t>(n));
+    path = link.front() == '/' ? link : JoinPath(SplitPath(path).first, link);
+  }
+  FailSave(fileName, ELOOP);
+}
+
+// The replacing file gets the old one's permission bits, and its owner and group as far as this
+// user may give them (only root may give a file away; a member of the group may keep that).
+void KeepOwnerAndMode(int fd, const TStat &old, const std::string &fileName) {
+  TStat now{};
+  if (StatFile(fd, &now) == 0 && (now.st_uid != old.st_uid || now.st_gid != old.st_gid)) {
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0 &&
+        ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+      // The new file stays this user's own, as any file he creates.
+    }
+  }
+  if (::fchmod(fd, old.st_mode & 0777) != 0)
+    FailSave(fileName, errno);
+}
+
+// Durability of a rename or link, which has already taken effect: a folder that cannot be synced
+// (some file systems refuse) is no reason to report the save as failed.
+void SyncFolder(const std::string &folder) {
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+}
+#endif
+
+int RenameFile(const std::string &from, const std::string &to) {
+#ifdef _WIN32
+  std::error_code ec;
+  std::filesystem::rename(from, to, ec);
+  return ec ? ec.default_error_condition().value() : 0;
+#else
+  return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+#endif
+}
+
+std::atomic<bool> UnnamedTemporaries{true};
+
+#if defined(O_TMPFILE) && !defined(_WIN32)
+// Gives an unnamed file (O_TMPFILE) its name: the target's own when there is no target yet,
+// otherwise a temporary one that then replaces the target. False when this system cannot link
+// it (no /proc, say); the caller then goes the named way.
+bool LinkUnnamed(TOpenFile &file, const std::string &target, const std::string &folder,
+                 const std::string &prefix, bool exists, const std::string &fileName) {
+  const std::string self = "/proc/self/fd/" + std::to_string(file.Fd);
+  const auto link = [&](const std::string &name) {
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
+        ::linkat(file.Fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0)
+      return 0;
+    return errno;
+  };
+  if (!exists) {
+    const int err = link(target);
+    if (err == 0) {
+      if (file.Close() != 0)
+        FailSave(fileName, errno);
+      return true;
+    }
+    if (err != EEXIST)
+      return false;
+  }
+  for (unsigned attempt = 0; attempt < 100 && file.Name.empty(); ++attempt) {
+    const std::string name = JoinPath(folder, TempName(prefix, attempt));
+    const int err = link(name);
+    if (err == 0)
+      file.Name = name;
+    else if (err != EEXIST)
+      return false;
+  }
+  if (file.Name.empty())
+    return false;
+  if (file.Close() != 0)
+    FailSave(fileName, errno);
+  if (const int err = RenameFile(file.Name, target); err != 0)
+    FailSave(fileName, err);
+  file.Name.clear();
+  return true;
+}
+#endif
 } // namespace
 
 TFileError FileError(const std::string &what, const std::string &fileName, int err) {
@@ -192,74 +402,83 @@ std::string ReadFileStart(const std::string &fileName, std::size_t size) {
   return bytes;
 }
 
+void SetUnnamedTemporaries(bool allowed) { UnnamedTemporaries = allowed; }
+
 void WriteFileAtomic(const std::string &fileName, const std::string &bytes) {
+#ifdef _WIN32
+  const std::string &target = fileName;
+#else
+  // A save kept elsewhere and linked in: the file behind the link is what gets replaced.
+  const std::string target = FollowLinks(fileName);
+#endif
+  TStat old{};
+  const bool exists = StatPath(target.c_str(), &old) == 0;
+  if (exists && S_ISDIR(old.st_mode))
+    FailSave(fileName, EISDIR);
   // Replacing by rename would pass over a write-protected file that an in-place rewrite
   // refuses; keep refusing it.
-#ifdef _WIN32
-  if (_access(fileName.c_str(), 0) == 0 && _access(fileName.c_str(), 2) != 0)
+  if (exists && !Writable(target.c_str()))
     FailSave(fileName, errno);
-#else
-  if (::access(fileName.c_str(), F_OK) == 0 && ::access(fileName.c_str(), W_OK) != 0)
-    FailSave(fileName, errno);
+  const bool regular = exists && S_ISREG(old.st_mode);
+#ifndef _WIN32
+  // A new file in its place would split it from its other names.
+  if (regular && old.st_nlink > 1)
+    return WriteInPlace(fileName, target, bytes);
 #endif
 
-  // Closed and removed on every way out except a completed rename.
-  struct TTempFile {
-    std::string Name;
-    int Fd = -1;
-    bool Renamed = false;
-    ~TTempFile() {
-      if (Fd >= 0)
-        CloseFile(Fd);
-      if (!Renamed && !Name.empty())
-        RemoveFile(Name.c_str());
-    }
-  } temp;
+  const auto [folder, name] = SplitPath(target);
+  const std::string prefix = TempPrefix(name);
+  RemoveStaleTemporaries(folder, prefix);
 
-  for (unsigned attempt = 0; attempt < 100 && temp.Fd < 0; ++attempt) {
-    const std::string name = TempName(fileName, attempt);
-    temp.Fd = OpenFile(name.c_str(), kCreateFlags, kNewFileMode);
-    if (temp.Fd >= 0)
-      temp.Name = name;
-    else if (errno == ENOENT)
-      throw FileError("сохранить", fileName, "папка не найдена");
-    else if (errno != EEXIST)
-      FailSave(fileName, errno);
-  }
-  if (temp.Fd < 0)
-    FailSave(fileName, EEXIST);
-
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const long long n = WriteSome(temp.Fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR)
-      continue;
-    if (n < 0)
-      FailSave(fileName, errno);
-    if (n == 0)
-      FailSave(fileName, ENOSPC);
-    done += static_cast<std::size_t>(n);
-  }
-  if (SyncFile(temp.Fd) != 0)
-    FailSave(fileName, errno);
-  const int closed = CloseFile(temp.Fd);
-  temp.Fd = -1;
-  if (closed != 0)
-    FailSave(fileName, errno);
-
-  std::error_code ec;
-  std::filesystem::rename(temp.Name, fileName, ec);
-  if (ec)
-    FailSave(fileName, ec.default_error_condition().value());
-  temp.Renamed = true;
-
+  const auto fill = [&](int fd) {
+    WriteAll(fd, bytes, fileName);
 #ifndef _WIN32
-  // Makes the rename itself durable. It has already taken effect, so a folder that cannot be
-  // synced (some file systems refuse) is no reason to report the save as failed.
-  const int dir = ::open(FolderOf(fileName).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
+    if (exists)
+      KeepOwnerAndMode(fd, old, fileName);
+#endif
+    if (SyncFile(fd) != 0)
+      FailSave(fileName, errno);
+  };
+
+#if defined(O_TMPFILE) && !defined(_WIN32)
+  if (UnnamedTemporaries) {
+    TOpenFile unnamed;
+    unnamed.Fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, kNewFileMode);
+    if (unnamed.Fd >= 0) {
+      fill(unnamed.Fd);
+      if (LinkUnnamed(unnamed, target, folder, prefix, exists, fileName)) {
+        SyncFolder(folder);
+        return;
+      }
+    }
   }
+#endif
+
+  TOpenFile temp;
+  int err = EEXIST;
+  for (unsigned attempt = 0; attempt < 100 && temp.Fd < 0 && err == EEXIST; ++attempt) {
+    const std::string tempName = JoinPath(folder, TempName(prefix, attempt));
+    temp.Fd = OpenFile(tempName.c_str(), kCreateFlags, kNewFileMode);
+    if (temp.Fd >= 0)
+      temp.Name = tempName;
+    else
+      err = errno;
+  }
+  if (temp.Fd < 0) {
+    // A folder where no new file may be created, holding a file that may be rewritten.
+    if ((err == EACCES || err == EPERM) && regular)
+      return WriteInPlace(fileName, target, bytes);
+    if (err == ENOENT)
+      throw FileError("сохранить", fileName, "папка не найдена");
+    FailSave(fileName, err);
+  }
+  fill(temp.Fd);
+  if (temp.Close() != 0)
+    FailSave(fileName, errno);
+  if (const int renamed = RenameFile(temp.Name, target); renamed != 0)
+    FailSave(fileName, renamed);
+  temp.Name.clear();
+#ifndef _WIN32
+  SyncFolder(folder);
 #endif
 }

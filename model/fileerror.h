@@ -17,5 +17,14 @@ TFileError FileError(const std::string &what, const std::string &fileName,
 
 // Reads up to size bytes of the file's start; throws when it cannot be opened or read.
 std::string ReadFileStart(const std::string &fileName, std::size_t size);
-// Replaces the file atomically: a temporary file in the same folder, flushed, then renamed.
+
+// Replaces the file atomically: a temporary file in the target's folder (unnamed where the
+// system allows), flushed, then put in the target's place; the game's stale temporaries of the
+// same target go first. A symbolic link is followed and the file behind it replaced; the new
+// file keeps the old one's permission bits, owner and group. A file with several hard links, or
+// in a folder where no new file may be created, is rewritten in place and flushed instead.
 void WriteFileAtomic(const std::string &fileName, const std::string &bytes);
+
+// Whether WriteFileAtomic may create its temporary unnamed (Linux's O_TMPFILE); on by default.
+// Off, it takes the named temporary that other systems use, as a test may want to see.
+void SetUnnamedTemporaries(bool allowed);

@@ -44,6 +44,13 @@ struct TTempDir {
   }
 };
 
+// Creates or replaces a file with exactly these bytes.
+inline void WriteAll(const std::string &name, const std::string &bytes) {
+  std::ofstream out(name, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  ASSERT_TRUE(out.good()) << name;
+}
+
 // The whole file as bytes; empty when it cannot be read.
 inline std::string ReadAll(const std::string &name) {
   std::ifstream in(name, std::ios::binary);

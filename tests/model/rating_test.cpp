@@ -15,10 +15,6 @@ constexpr std::uint16_t kDefaultPoints[10] = {1500, 1400, 1200, 1000, 900, 800, 
 
 
 
-void WriteAll(const std::string &name, const std::string &bytes) {
-  std::ofstream out(name, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 // The file laid out by hand: entry k (1..10) at 24 * (k - 1).
 struct TRatingFile {

@@ -18,11 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void WriteAll(const std::string &name, const std::string &bytes) {
-  std::ofstream out(name, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  ASSERT_TRUE(out.good()) << name;
-}
 
 // The record laid out by hand from the offsets, independent of the code under test.
 struct TRecord {
@@ -481,28 +476,6 @@ TEST_F(SaveFileTest, FailedSaveKeepsTheOldFile) {
     }
   }
   EXPECT_EQ(ReadAll(Dir / "dir.qo/inside"), "keep");
-}
-
-TEST_F(SaveFileTest, ReadOnlyPlacesRefuseTheSave) {
-  fs::create_directory(Dir.Path / "ro");
-  const std::string inFolder = (Dir.Path / "ro" / "x.qo").string();
-  const std::string readOnlyFile = Dir / "locked.qo";
-  WriteAll(inFolder, "old save");
-  WriteAll(readOnlyFile, "old save");
-  chmod((Dir.Path / "ro").c_str(), 0555);
-  chmod(readOnlyFile.c_str(), 0444);
-  if (access(readOnlyFile.c_str(), W_OK) == 0)
-    GTEST_SKIP() << "this user (root) may write to read-only files and folders";
-
-  for (const std::string &file : {inFolder, readOnlyFile}) {
-    try {
-      S.SaveToFile(file);
-      ADD_FAILURE() << file << ": saved";
-    } catch (const TFileError &e) {
-      EXPECT_EQ(std::string(e.what()), "Не удалось сохранить файл «" + file + "»: доступ запрещён");
-    }
-    EXPECT_EQ(ReadAll(file), "old save");
-  }
 }
 
 } // namespace

@@ -1,0 +1,289 @@
+// How a save replaces its file: the game's temporary names and their leftovers, names at the
+// file system's limit, links, permission bits and owners, and places where only the file itself
+// may be written. Every case runs with the unnamed temporary and with the named one.
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "model_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A temporary name laid out by hand: ".quillo-", the FNV-1a hash of the target's name in eight
+// hex digits, "-", six letters or digits, ".tmp".
+std::string TempOf(const std::string &target, const std::string &unique = "AbC123") {
+  std::uint32_t h = 2166136261u;
+  for (const unsigned char c : target) {
+    h ^= c;
+    h *= 16777619u;
+  }
+  char hex[9];
+  std::snprintf(hex, sizeof hex, "%08x", h);
+  return ".quillo-" + std::string(hex) + "-" + unique + ".tmp";
+}
+
+// The game's temporaries anywhere under a folder.
+std::vector<std::string> Temporaries(const fs::path &folder) {
+  std::vector<std::string> found;
+  for (const auto &e : fs::recursive_directory_iterator(folder)) {
+    const std::string name = e.path().filename().string();
+    if (name.starts_with(".quillo-") && name.ends_with(".tmp"))
+      found.push_back(e.path().string());
+  }
+  return found;
+}
+
+mode_t ModeOf(const std::string &file) {
+  struct stat st {};
+  EXPECT_EQ(stat(file.c_str(), &st), 0) << file;
+  return st.st_mode & 07777;
+}
+
+// Root may write anywhere; the places that refuse a player are tried as one (nobody), in a
+// child process. Returns the error's text, or "" when the save went through.
+constexpr uid_t kNobody = 65534;
+bool AsRoot() { return geteuid() == 0; }
+
+std::string SaveAsPlayer(const std::string &file, const std::string &bytes) {
+  const auto save = [&]() -> std::string {
+    try {
+      WriteFileAtomic(file, bytes);
+      return "";
+    } catch (const TFileError &e) {
+      return e.what();
+    }
+  };
+  if (!AsRoot())
+    return save();
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0)
+    return "no pipe";
+  const pid_t child = fork();
+  if (child == 0) {
+    close(pipeFds[0]);
+    std::string result = "could not become an ordinary user";
+    if (setgid(kNobody) == 0 && setuid(kNobody) == 0)
+      result = save();
+    if (write(pipeFds[1], result.data(), result.size()) < 0)
+      _exit(2);
+    _exit(0);
+  }
+  close(pipeFds[1]);
+  std::string result;
+  char buf[512];
+  for (ssize_t n; (n = read(pipeFds[0], buf, sizeof buf)) > 0;)
+    result.append(buf, static_cast<std::size_t>(n));
+  close(pipeFds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  return result;
+}
+
+// Gives a file or folder to the player the save runs as.
+void GiveToPlayer(const std::string &path) {
+  if (AsRoot()) {
+    ASSERT_EQ(chown(path.c_str(), kNobody, kNobody), 0) << path;
+  }
+}
+
+struct FileWriteTest : ::testing::TestWithParam<bool> {
+  TTempDir Dir;
+  void SetUp() override { SetUnnamedTemporaries(GetParam()); }
+  void TearDown() override { SetUnnamedTemporaries(true); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Temporary, FileWriteTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool> &unnamed) {
+                           return unnamed.param ? "Unnamed" : "Named";
+                         });
+
+TEST_P(FileWriteTest, StaleTemporariesOfTheTargetGoAndNothingElse) {
+  WriteAll(Dir / "slot.qo", "old save");
+  std::vector<std::string> kept = {
+      TempOf("other.qo"),           // another file's leftover
+      TempOf("slot.qo", "AbC12"),   // one character short
+      TempOf("slot.qo", "AbC1234"), // one too many
+      TempOf("slot.qo", "AbC_23"),  // a character the game never uses
+      TempOf("slot.qo") + ".bak",   "slot.qo.tmpAbC123", "slot.qo~", "outside",
+  };
+  for (const auto &name : kept)
+    WriteAll(Dir / name, "the player's");
+  WriteAll(Dir / TempOf("slot.qo"), "stale");
+  WriteAll(Dir / TempOf("slot.qo", "zz9zz9"), "stale");
+  const std::string folder = TempOf("slot.qo", "folder");
+  fs::create_directory(Dir / folder);
+  WriteAll(Dir / folder + "/inside", "the player's");
+  const std::string link = TempOf("slot.qo", "linked");
+  fs::create_symlink(Dir / "outside", Dir / link);
+  kept.insert(kept.end(), {folder, link, "slot.qo"});
+  std::sort(kept.begin(), kept.end());
+
+  WriteFileAtomic(Dir / "slot.qo", "new save");
+  EXPECT_EQ(Dir.List(), kept);
+  EXPECT_EQ(ReadAll(Dir / "slot.qo"), "new save");
+  EXPECT_EQ(ReadAll(Dir / "outside"), "the player's") << "a link is no leftover of the game";
+  EXPECT_EQ(ReadAll(Dir / folder + "/inside"), "the player's");
+}
+
+TEST_P(FileWriteTest, NamesAtTheFileSystemsLimitSave) {
+  std::string cyrillic;
+  for (int i = 0; i < 123; ++i)
+    cyrillic += "ж";
+  const std::string names[] = {std::string(252, 'a') + ".qo", cyrillic + ".qo",
+                               std::string(251, 'r') + ".sdt"};
+  TStudent s;
+  s.CreateActions();
+  s.NewGame();
+  for (const std::string &name : names) {
+    const std::string file = Dir / name;
+    ASSERT_LE(name.size(), 255u);
+    for (const std::int32_t money : {100, 200}) { // a new file, then one replaced
+      s.SetMoney(money);
+      s.SaveToFile(file);
+      TStudent back;
+      back.CreateActions();
+      back.LoadFromFile(file);
+      EXPECT_EQ(back.Money, money) << name.size() << " bytes";
+    }
+    TRating r;
+    r.Entries[0].Points = 4321;
+    r.SaveRating(file);
+    TRating back;
+    back.LoadRating(file);
+    EXPECT_EQ(back.Entries[0].Points, 4321) << name.size() << " bytes";
+    EXPECT_EQ(Dir.List(), std::vector<std::string>{name}) << "no temporary is left";
+    fs::remove(file);
+  }
+}
+
+TEST_P(FileWriteTest, SymbolicLinksAreFollowed) {
+  fs::create_directory(Dir.Path / "sync");
+  fs::create_directory(Dir.Path / "game");
+  struct {
+    const char *What;
+    std::vector<std::pair<std::string, std::string>> Links; // name in game/ and where it points
+    std::string Real;                                       // in sync/
+    bool RealExists;
+  } cases[] = {
+      {"relative link", {{"slot.qo", "../sync/real.qo"}}, "real.qo", true},
+      {"absolute link", {{"abs.qo", Dir / "sync/abs.qo"}}, "abs.qo", true},
+      {"chain of links",
+       {{"chain.qo", "chain2.qo"}, {"chain2.qo", "../sync/chain.qo"}},
+       "chain.qo",
+       true},
+      {"link to a file not yet there", {{"new.qo", "../sync/new.qo"}}, "new.qo", false},
+  };
+  umask(022);
+  for (const auto &c : cases) {
+    const std::string real = Dir / ("sync/" + c.Real);
+    if (c.RealExists) {
+      WriteAll(real, "old save");
+      chmod(real.c_str(), 0600);
+    }
+    for (const auto &[name, to] : c.Links)
+      fs::create_symlink(to, Dir.Path / "game" / name);
+    const std::string saved = Dir / ("game/" + c.Links.front().first);
+    WriteFileAtomic(saved, "new save");
+    WriteFileAtomic(saved, "newer save");
+    for (const auto &[name, to] : c.Links) {
+      const fs::path link = Dir.Path / "game" / name;
+      EXPECT_TRUE(fs::is_symlink(link)) << c.What << ": " << name << " is still a link";
+      EXPECT_EQ(fs::read_symlink(link).string(), to) << c.What;
+    }
+    EXPECT_EQ(ReadAll(real), "newer save") << c.What;
+    EXPECT_EQ(ModeOf(real), c.RealExists ? 0600u : 0644u) << c.What;
+  }
+  EXPECT_TRUE(Temporaries(Dir.Path).empty());
+
+  fs::create_symlink("loop.qo", Dir.Path / "game/loop.qo");
+  try {
+    WriteFileAtomic(Dir / "game/loop.qo", "new save");
+    ADD_FAILURE() << "saved through a loop of links";
+  } catch (const TFileError &e) {
+    EXPECT_NE(std::string(e.what()).find("слишком много символических ссылок"), std::string::npos)
+        << e.what();
+  }
+  EXPECT_TRUE(fs::is_symlink(Dir.Path / "game/loop.qo"));
+}
+
+TEST_P(FileWriteTest, PermissionBitsAndOwnerAreKept) {
+  umask(022);
+  for (const mode_t mode : {0600u, 0640u, 0604u, 0660u, 0666u}) {
+    const std::string file = Dir / ("m" + std::to_string(mode) + ".qo");
+    WriteAll(file, "old save");
+    chmod(file.c_str(), mode);
+    WriteFileAtomic(file, "new save");
+    EXPECT_EQ(ModeOf(file), mode) << std::oct << mode;
+    EXPECT_EQ(ReadAll(file), "new save");
+  }
+
+  if (!AsRoot())
+    return; // only root may give a file away, so only root can have a player's file to keep
+  const std::string file = Dir / "player.qo";
+  WriteAll(file, "old save");
+  GiveToPlayer(file);
+  chmod(file.c_str(), 0600);
+  WriteFileAtomic(file, "new save");
+  struct stat st {};
+  ASSERT_EQ(stat(file.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, kNobody);
+  EXPECT_EQ(st.st_gid, kNobody);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+}
+
+TEST_P(FileWriteTest, HardLinkedFileIsRewrittenInPlace) {
+  const std::string file = Dir / "a.qo", other = Dir / "b.qo";
+  WriteAll(file, "old save");
+  fs::create_hard_link(file, other);
+  WriteFileAtomic(file, "new save");
+  EXPECT_EQ(ReadAll(other), "new save");
+  EXPECT_TRUE(fs::equivalent(file, other));
+  EXPECT_EQ(fs::hard_link_count(file), 2u);
+  EXPECT_EQ(Dir.List(), (std::vector<std::string>{"a.qo", "b.qo"}));
+}
+
+TEST_P(FileWriteTest, WhereOnlyTheFileMayBeWritten) {
+  chmod(Dir.Path.c_str(), 0755);
+  fs::create_directory(Dir.Path / "closed");
+  const std::string inClosed = Dir / "closed/x.qo";
+  WriteAll(inClosed, "old save");
+  WriteAll(Dir / "locked.qo", "old save");
+  for (const std::string &f : {inClosed, Dir / "locked.qo"})
+    GiveToPlayer(f);
+  chmod(inClosed.c_str(), 0640);
+  chmod((Dir / "locked.qo").c_str(), 0444);
+  chmod((Dir.Path / "closed").c_str(), 0555);
+
+  struct {
+    const char *What;
+    std::string File;
+    const char *Error; // "" when it saves
+  } cases[] = {
+      {"a writable file in a folder closed for new files", inClosed, ""},
+      {"a new file in that folder", Dir / "closed/new.qo", "доступ запрещён"},
+      {"a write-protected file", Dir / "locked.qo", "доступ запрещён"},
+  };
+  for (const auto &c : cases) {
+    const std::string before = ReadAll(c.File);
+    const std::string error = SaveAsPlayer(c.File, "new save");
+    if (*c.Error == '\0') {
+      EXPECT_EQ(error, "") << c.What;
+      EXPECT_EQ(ReadAll(c.File), "new save") << c.What;
+    } else {
+      EXPECT_EQ(error, "Не удалось сохранить файл «" + c.File + "»: " + c.Error) << c.What;
+      EXPECT_EQ(ReadAll(c.File), before) << c.What;
+    }
+  }
+  EXPECT_EQ(ModeOf(inClosed), 0640u);
+  EXPECT_FALSE(fs::exists(Dir / "closed/new.qo"));
+  EXPECT_TRUE(Temporaries(Dir.Path).empty());
+}
+
+} // namespace
