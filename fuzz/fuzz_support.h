@@ -9,15 +9,15 @@
 
 struct TFuzzFolder {
   std::filesystem::path Path;
-  // In memory where the system offers it: every save syncs to disk, thousands a second here.
+  // In memory where the system offers it (every save syncs to disk, thousands a second here),
+  // else in the temporary folder: /dev/shm may be there and still not writable.
   TFuzzFolder() {
-    std::error_code ec;
-    const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
-                                           ? std::filesystem::path("/dev/shm")
-                                           : std::filesystem::temp_directory_path();
-    std::string t = (base / "quillo-fuzz-XXXXXX").string();
-    if (!mkdtemp(t.data()))
-      std::abort();
+    std::string t = "/dev/shm/quillo-fuzz-XXXXXX";
+    if (!mkdtemp(t.data())) {
+      t = (std::filesystem::temp_directory_path() / "quillo-fuzz-XXXXXX").string();
+      if (!mkdtemp(t.data()))
+        std::abort();
+    }
     Path = t;
   }
   ~TFuzzFolder() {
