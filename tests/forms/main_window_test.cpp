@@ -505,7 +505,7 @@ TEST_F(MainWindowTest, OpenReplacesTheStudentAndSaveWritesItToTheSaveDialogsFile
   ASSERT_EQ(W->SaveD.FileName, InWorkFolder("first.qo"));
 
   QString proposal = QStringLiteral("-");
-  W->OpenD.Choose = [&proposal, this](const QString &p) {
+  W->OpenD.Choose = [&proposal](const QString &p) {
     proposal = p;
     return InWorkFolder("second.qo");
   };
@@ -719,7 +719,7 @@ TEST_F(MainWindowTest, TheStartDialogOpensAtStartAndAfterANewGameOnly) {
 
 TEST_F(MainWindowTest, AnOpenedStudentsNameComesBackInTheStartDialog) {
   WriteOtherStudent(InWorkFolder("second.qo"));
-  W->OpenD.Choose = [this](const QString &) { return InWorkFolder("second.qo"); };
+  W->OpenD.Choose = [](const QString &) { return InWorkFolder("second.qo"); };
   W->OpenGame();
   ASSERT_EQ(W->windowTitle(), "Студент Петя из БГУ");
   TModalCloser closer; // "OK" at once: the loaded name, the third university
@@ -733,7 +733,7 @@ TEST_F(MainWindowTest, TheStartDialogLoadsThroughTheOpenDialog) {
   WriteOtherStudent(InWorkFolder("second.qo"));
   W = std::make_unique<TFMain>();
   QString proposal = QStringLiteral("-");
-  W->OpenD.Choose = [this, &proposal](const QString &p) {
+  W->OpenD.Choose = [&proposal](const QString &p) {
     proposal = p;
     return InWorkFolder("second.qo");
   };
