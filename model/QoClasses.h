@@ -1,9 +1,12 @@
-// The model's public header: the student, its actions, the calendar, the session, the rating.
+// The model's public header: the student, its actions, the calendar, the session, the rating,
+// the forecast.
 #pragma once
 
 #include "action.h"
 #include "calendar.h"
 #include "fileerror.h"
+#include "forecast.h"
+#include "numerals.h"
 #include "rating.h"
 #include "session.h"
 #include "shortstring.h"

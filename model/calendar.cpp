@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "numerals.h"
+
 namespace {
 
 // Proleptic Gregorian calendar in whole days since 1 January 1970, computed by hand so that
@@ -69,11 +71,5 @@ std::string DaysLeftVerb(std::int32_t day) {
 }
 
 std::string DaysLeftText(std::int32_t day) {
-  const std::int64_t n = SessionDay - std::int64_t{day};
-  const std::int64_t tens = n % 100, units = n % 10;
-  const char *noun = tens >= 5 && tens <= 20    ? " дней"
-                     : units == 1               ? " день"
-                     : units >= 2 && units <= 4 ? " дня"
-                                                : " дней";
-  return std::to_string(n) + noun;
+  return CountText(SessionDay - std::int64_t{day}, "день", "дня", "дней");
 }

@@ -27,7 +27,10 @@ void TStudent::HourTick() {
   if (diff < HourSeconds)
     return;
   LastStamp = static_cast<std::uint16_t>(stamp);
+  PlayHour();
+}
 
+void TStudent::PlayHour() {
   SetHour(Hour + 1);
   if (Hour == 0)
     SetDay(Sat32(std::int64_t{Day} + 1));

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "fileerror.h"
+#include "numerals.h"
 #include "student.h"
 
 namespace {
@@ -57,15 +58,6 @@ std::size_t MarkAt(std::size_t sem, std::size_t row) {
   return kMarks + 260 * (sem - 1) + kMarkRowSize * (row - 1);
 }
 
-std::string ByteCount(std::size_t n) {
-  const std::size_t d = n % 10, dd = n % 100;
-  if (d == 1 && dd != 11)
-    return std::to_string(n) + " байт";
-  if (d >= 2 && d <= 4 && (dd < 12 || dd > 14))
-    return std::to_string(n) + " байта";
-  return std::to_string(n) + " байт";
-}
-
 [[noreturn]] void Damaged(const std::string &fileName, const std::string &why) {
   throw TFileError("Файл «" + fileName + "» повреждён или не является сохранением Квилло: " + why);
 }
@@ -103,7 +95,7 @@ void TStudent::SaveToFile(const std::string &fileName) const {
 void TStudent::LoadFromFile(const std::string &fileName) {
   const std::string rec = ReadFileStart(fileName, kRecordSize);
   if (rec.size() < kRecordSize)
-    Damaged(fileName, "в нём " + ByteCount(rec.size()) + " из " + std::to_string(kRecordSize));
+    Damaged(fileName, "в нём " + CountText(static_cast<std::int64_t>(rec.size()), "байт", "байта", "байт") + " из " + std::to_string(kRecordSize));
 
   // Everything is read and checked before the first setter runs, so a refused file leaves the
   // student as he was.

@@ -95,7 +95,7 @@ void TDayKeeper::AutoSaveNow(TStudent &s) {
 
 TDayLabels TDayKeeper::ChangeDay(TStudent &s) {
   // A failed save must not cost the day its session, labels and bonus.
-  if (s.AutoSave)
+  if (s.AutoSave && !AutoSaveName.empty())
     AutoSaveNow(s);
 
   // The session sets Day to 0, which runs this method again, nested; everything below reads
@@ -127,11 +127,13 @@ void TDayKeeper::HoldSession(TStudent &s) {
 
   Rating.Enter(s.Name, s.Score());
   Call(Hooks.ShowRating);
-  try {
-    Rating.SaveRating(RatingName);
-  } catch (const TFileError &e) {
-    // The clock is stopped already; the entry stays in the table and is written next time.
-    Call(Hooks.Error, std::string(e.what()));
+  if (!RatingName.empty()) {
+    try {
+      Rating.SaveRating(RatingName);
+    } catch (const TFileError &e) {
+      // The clock is stopped already; the entry stays in the table and is written next time.
+      Call(Hooks.Error, std::string(e.what()));
+    }
   }
 
   s.Played = 0;

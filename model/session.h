@@ -36,6 +36,8 @@ class TDayKeeper {
 public:
   TRating Rating;
   TSessionHooks Hooks;
+  // An empty name writes no file: a keeper that plays a copy of the student forward keeps
+  // everything in memory.
   std::string AutoSaveName = "autosave.qo";
   std::string RatingName = "records.sdt";
 

@@ -19,6 +19,48 @@ TStudent::TStudent()
                                      std::chrono::system_clock::now().time_since_epoch().count())) {
 }
 
+void TStudent::Seed(std::uint64_t seed) { Generator = TRandom(seed); }
+
+void TStudent::AssignGame(const TStudent &o) {
+  Happy = o.Happy;
+  Food = o.Food;
+  Health = o.Health;
+  Beer = o.Beer;
+  Hmm = o.Hmm;
+  Knowledge = o.Knowledge;
+  Hour = o.Hour;
+  Day = o.Day;
+  HourSeconds = o.HourSeconds;
+  Course = o.Course;
+  Semester = o.Semester;
+  Money = o.Money;
+  Dolg = o.Dolg;
+  Lections = o.Lections;
+  Was = o.Was;
+  LectSleep = o.LectSleep;
+  State = o.State;
+  AltState = o.AltState;
+  CurrentEffect = o.CurrentEffect;
+  for (std::size_t n = 0; n < Actions.size(); ++n) {
+    if (!o.Actions[n])
+      Actions[n].reset();
+    else if (Actions[n])
+      *Actions[n] = *o.Actions[n];
+    else
+      Actions[n] = std::make_unique<TAction>(*o.Actions[n]);
+  }
+  Plan = o.Plan;
+  Marks = o.Marks;
+  Played = o.Played;
+  Name = o.Name;
+  Univer = o.Univer;
+  ActionLeft = o.ActionLeft;
+  WeekDay = o.WeekDay;
+  Sound = o.Sound;
+  AutoSave = o.AutoSave;
+  NoTip = o.NoTip;
+}
+
 int TStudent::R(int n) {
   if (n <= 1)
     return 0;

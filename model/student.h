@@ -91,6 +91,13 @@ public:
   TStudent(const TStudent &) = delete;
   TStudent &operator=(const TStudent &) = delete;
 
+  // Takes over another student's whole game: every field, the plan, the record book, the
+  // options and the catalogue with its bonuses; never his events, hooks or generator, so the
+  // copy can be played on without anyone seeing it.
+  void AssignGame(const TStudent &other);
+  // Starts the generator afresh from a seed: the same seed replays the same draws.
+  void Seed(std::uint64_t seed);
+
   void NewGame();
   void CreateActions();
 
@@ -113,8 +120,11 @@ public:
   void SetAltState(const TShortString<255> &v);
   void SetAltState(std::string_view utf8) { SetAltState(TShortString<255>::FromUtf8(utf8)); }
 
-  // The game clock: called once a second by the main window's timer.
+  // The game clock: called once a second by the main window's timer; passes a game hour
+  // when HourSeconds of wall-clock time have gone by.
   void HourTick();
+  // One game hour, whatever the wall clock says.
+  void PlayHour();
 
   // Weekly plan.
   static std::uint8_t PlanDay(int day, std::int32_t offset);

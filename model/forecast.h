@@ -1,0 +1,110 @@
+// The days ahead played forward by the game's own rules: many runs of a copy of the student,
+// each with a generator of its own, following his plan hour by hour through the day change and
+// the exam session. Nothing of the real student is touched: no event fires, no draw is taken
+// from his generator, no file is written.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "student.h"
+
+// What a forecast follows, in this order: the five vital levels, knowledge and money.
+enum class TSeries { Happy, Food, Beer, Hmm, Health, Knowledge, Money };
+constexpr int SeriesCount = 7;
+constexpr int VitalCount = 5;
+
+// The cause of a death is the vital level that reached 0 (TSeries::Happy .. TSeries::Health).
+constexpr int NoDeath = -1;
+
+constexpr int WeekHours = 7 * 24;
+
+struct TForecastRequest {
+  int Hours = WeekHours;
+  int Runs = 256;
+  std::uint64_t Seed = 1;
+};
+
+struct TSpread {
+  std::int32_t P10 = 0, P50 = 0, P90 = 0;
+};
+
+struct TSessionOutlook {
+  int Sat = 0;      // runs that lived to the session
+  int Expelled = 0; // of those, runs that failed three exams or more
+  // Marks[row 1..5][mark 2..5]: how many runs got that mark in that row; 0 and 1 unused.
+  std::array<std::array<int, 6>, 6> Marks{};
+  // The middle mark of a row among the runs that sat the session; 0 when none did.
+  int MedianMark(int row) const;
+};
+
+struct TForecast {
+  int Runs = 0;
+  int Hours = 0;
+  // Where the forecast starts: the student as he stood.
+  std::int32_t Hour = 0, Day = 0, Semester = 1;
+  // [h][series] for h = 0 (now) .. Hours: the spread over the runs at the end of hour h; a dead
+  // or expelled run keeps the values it ended with.
+  std::vector<std::array<TSpread, SeriesCount>> Spread;
+  // [h][cause]: runs dead by the end of hour h from that level.
+  std::vector<std::array<int, VitalCount>> Dead;
+  // Per run: the hour it died in (0 when dead before it started) and from what, or NoDeath.
+  std::vector<int> DeathHour, DeathCause;
+  int SessionHour = 0; // the hour ahead in which the session is held; 0 when out of reach
+  TSessionOutlook Session;
+
+  int DeadBy(int h) const; // all causes
+};
+
+// The seed of run `run` of a forecast seeded with `seed`.
+std::uint64_t RunSeed(std::uint64_t seed, int run);
+
+// The hours from the student's present hour until the session's first hour; 0 when no session
+// lies ahead (a day past 120, from a crafted save).
+int HoursToSession(const TStudent &s);
+
+// A forecast in the making. The start is a copy taken when it is made, so the real student
+// may go on living meanwhile; Play may run for disjoint ranges of runs on several threads at
+// once, and Result reads them all once every Play has returned.
+class TForecaster {
+public:
+  TForecaster(const TStudent &from, TForecastRequest request);
+
+  int Runs() const { return Request.Runs; }
+  int Hours() const { return Request.Hours; }
+
+  // Plays runs first..last-1; stops early and returns false once `cancel` is set.
+  bool Play(int first, int last, const std::atomic<bool> *cancel = nullptr);
+  TForecast Result() const;
+
+private:
+  TForecastRequest Request;
+  TStudent Start;
+  // Values[(h * SeriesCount + series) * Runs + run]
+  std::vector<std::int32_t> Values;
+  std::vector<int> DeathHour, DeathCause;
+  std::vector<std::array<int, 6>> SessionMarks; // per run: [0] 1 when sat, 2 when expelled
+};
+
+// The whole forecast on the calling thread.
+TForecast Forecast(const TStudent &from, TForecastRequest request = {});
+
+// What an hour of action n does on average when it is started now and runs its default
+// length: over many draws, each series' change per hour from its 10th to its 90th percentile.
+struct TActionHour {
+  std::array<std::int32_t, SeriesCount> Low{}, High{};
+};
+TActionHour ActionHour(const TStudent &from, int n, int runs = 64, std::uint64_t seed = 1);
+
+// Texts for the player, UTF-8.
+std::string SeriesName(TSeries g); // "Настрой", "Жрачка", "Пиво", "Хм...", "Здоровье", ...
+// "2 дня 5 часов", "1 час", "3 дня"
+std::string DurationText(int hours);
+// Two or three sentences on the forecast: when and from what the student may die, or that he
+// lives through it in every run, and the session's marks and expulsion when it is in reach.
+std::string ForecastSentences(const TForecast &f);
+// "За час: Настрой +2…+3, Пиво +1…+2, Деньги −1" and whether the action may start now.
+std::string ActionHourText(const TStudent &s, int n);
