@@ -1,0 +1,54 @@
+// The cost of a forecast: the window's week on one core, for a new student who dies within it
+// and for one whose plan keeps him alive, and the whole semester up to the session.
+#include <benchmark/benchmark.h>
+
+#include "QoClasses.h"
+
+namespace {
+
+// A student at the start of his first semester, as after a new game.
+struct TNewStudent {
+  TStudent S;
+  TDayKeeper Keeper;
+  TNewStudent() {
+    S.CreateActions();
+    S.HourSeconds = 3;
+    S.NewGame();
+    Keeper.AutoSaveName.clear();
+    Keeper.RatingName.clear();
+    Keeper.ChangeDay(S);
+  }
+};
+
+// Fed, entertained and paid for by the parents on Sunday and a Saturday shift: he lives
+// through the whole semester, so every run plays every hour.
+struct TFedStudent : TNewStudent {
+  TFedStudent() {
+    for (int d = 0; d < 7; ++d) {
+      S.PlanAction(d, 7, 16, 1);
+      S.PlanAction(d, 15, 17, 2);
+      S.PlanAction(d, 17, 6, 2);
+      S.PlanAction(d, 19, 13, 1);
+      S.PlanAction(d, 20, 7, 3);
+    }
+    S.PlanAction(0, 8, 19, 7);
+    S.PlanAction(6, 8, 20, 7);
+  }
+};
+
+template <typename TWho> void BM_ForecastWeek(benchmark::State &state) {
+  TWho who;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(Forecast(who.S));
+}
+BENCHMARK_TEMPLATE(BM_ForecastWeek, TNewStudent)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_ForecastWeek, TFedStudent)->Unit(benchmark::kMillisecond);
+
+void BM_ForecastToSessionOneCore(benchmark::State &state) {
+  TFedStudent who;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(Forecast(who.S, {HoursToSession(who.S), 256, 1}));
+}
+BENCHMARK(BM_ForecastToSessionOneCore)->Unit(benchmark::kMillisecond);
+
+} // namespace
