@@ -31,7 +31,9 @@ struct TCareer {
 
   // One game hour, as the one-second timer would pass it.
   void Hour() {
-    Stamp = (Stamp + 3) % 3600;
+    Stamp += 3;
+    if (Stamp >= 3600)
+      Stamp -= 3600;
     S.HourTick();
     if (S.Happy == 0 || S.Food == 0 || S.Beer == 0 || S.Hmm == 0 || S.Health == 0)
       Revive();

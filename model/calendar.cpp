@@ -1,6 +1,7 @@
 #include "calendar.h"
 
 #include <array>
+#include <string_view>
 
 #include "numerals.h"
 
@@ -31,12 +32,12 @@ TCalendarDay CivilFromDays(std::int64_t z) {
   return c;
 }
 
-const std::array<const char *, 12> MonthNames{"Января",   "Февраля", "Марта",  "Апреля",
-                                              "Мая",      "Июня",    "Июля",   "Августа",
-                                              "Сентября", "Октября", "Ноября", "Декабря"};
+constexpr std::array<std::string_view, 12> MonthNames{"Января",   "Февраля", "Марта",  "Апреля",
+                                                      "Мая",      "Июня",    "Июля",   "Августа",
+                                                      "Сентября", "Октября", "Ноября", "Декабря"};
 
-const std::array<const char *, 7> WeekDayNames{"Воскресение", "Понедельник", "Вторник", "Среда",
-                                               "Четверг",     "Пятница",     "Суббота"};
+constexpr std::array<std::string_view, 7> WeekDayNames{
+    "Воскресение", "Понедельник", "Вторник", "Среда", "Четверг", "Пятница", "Суббота"};
 
 } // namespace
 
@@ -53,17 +54,25 @@ TCalendarDay CalendarFor(std::int32_t day, std::int32_t semester) {
 std::string MonthName(int month) {
   if (month < 1 || month > 12)
     return {};
-  return MonthNames[static_cast<std::size_t>(month - 1)];
+  return std::string(MonthNames[static_cast<std::size_t>(month - 1)]);
 }
 
 std::string WeekDayName(int weekDay) {
   if (weekDay < 0 || weekDay > 6)
     return {};
-  return WeekDayNames[static_cast<std::size_t>(weekDay)];
+  return std::string(WeekDayNames[static_cast<std::size_t>(weekDay)]);
 }
 
 std::string DateText(const TCalendarDay &c) {
-  return std::to_string(c.MonthDay) + " " + MonthName(c.Month) + ", " + WeekDayName(c.WeekDay);
+  // Built in one buffer: it runs every game day.
+  const std::string_view month =
+      c.Month >= 1 && c.Month <= 12 ? MonthNames[static_cast<std::size_t>(c.Month - 1)] : "";
+  const std::string_view weekDay =
+      c.WeekDay <= 6 ? WeekDayNames[static_cast<std::size_t>(c.WeekDay)] : "";
+  std::string text;
+  text.reserve(2 + 1 + month.size() + 2 + weekDay.size());
+  text.append(std::to_string(c.MonthDay)).append(" ").append(month).append(", ").append(weekDay);
+  return text;
 }
 
 std::string DaysLeftVerb(std::int32_t day) {

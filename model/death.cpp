@@ -11,27 +11,33 @@ void Say(const TStudentHooks &hooks, const std::string &text) {
     hooks.Message(text);
 }
 
-} // namespace
-
-void TStudent::CheckDeath() {
+// Out of line, so that the hour's test of the five levels costs no more than the test.
+[[gnu::noinline]] void ReportDeaths(TStudent &s) {
   // Every cause is reported, so two levels at 0 in one hour give two game-over messages.
   struct TCause {
     const std::int32_t &Level;
     const char *Text;
   };
   const TCause causes[] = {
-      {Health, "Студент умер от плохой жизни :-("},
-      {Beer, "Студент умер от недостатка пива в организме :-("},
-      {Food, "Студент умер от голода :-("},
-      {Hmm, "Студент умер от недостатка любви :-("},
-      {Happy, "Студент умер от скуки :-("},
+      {s.Health, "Студент умер от плохой жизни :-("},
+      {s.Beer, "Студент умер от недостатка пива в организме :-("},
+      {s.Food, "Студент умер от голода :-("},
+      {s.Hmm, "Студент умер от недостатка любви :-("},
+      {s.Happy, "Студент умер от скуки :-("},
   };
   for (const TCause &c : causes) {
     if (c.Level == 0) {
-      GameOver();
-      Say(Hooks, c.Text);
+      s.GameOver();
+      Say(s.Hooks, c.Text);
     }
   }
+}
+
+} // namespace
+
+void TStudent::CheckDeath() {
+  if (Health == 0 || Beer == 0 || Food == 0 || Hmm == 0 || Happy == 0)
+    ReportDeaths(*this);
 }
 
 void TStudent::GameOver() {

@@ -61,14 +61,6 @@ void TStudent::AssignGame(const TStudent &o) {
   NoTip = o.NoTip;
 }
 
-int TStudent::R(int n) {
-  if (n <= 1)
-    return 0;
-  if (Hooks.Random)
-    return Hooks.Random(n);
-  return static_cast<int>(Generator.Below(static_cast<std::uint32_t>(n)));
-}
-
 // The five levels and knowledge compare the argument before clamping: 150 at 100 stores 100
 // and fires, 100 at 100 fires nothing.
 void TStudent::SetHappy(std::int32_t v) {

@@ -180,6 +180,15 @@ private:
   TRandom Generator;
 };
 
+// In the header: a game hour draws a few numbers, and the call would cost as much as the draw.
+inline int TStudent::R(int n) {
+  if (n <= 1)
+    return 0;
+  if (Hooks.Random)
+    return Hooks.Random(n);
+  return static_cast<int>(Generator.Below(static_cast<std::uint32_t>(n)));
+}
+
 // Sums in the model are formed in 64 bits and brought back into the 32-bit range here, so that
 // a crafted save with huge values never wraps.
 constexpr std::int32_t Sat32(std::int64_t v) {
