@@ -1,9 +1,9 @@
-# The two commands of the README: `make run` builds and starts the game, `make test` builds it
-# and runs every test. Both install what they need first.
+# `make run` builds and starts the game, `make test` builds it and runs every test; both install
+# what they need first. ./run and ./test at the top do the same where make is not there yet.
 PRESET ?= $(if $(CI),ci,default)
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test test-default test-asan bench package clean
+.PHONY: all deps build run test test-default test-asan test-package bench package clean
 
 all: build
 
@@ -17,7 +17,7 @@ build: deps
 run: build
 	@bash scripts/run-game build/$(PRESET)
 
-test: test-default test-asan
+test: test-default test-asan test-package
 
 test-default: build
 	ctest --preset $(PRESET) -j $(JOBS)
@@ -30,11 +30,20 @@ test-asan: deps
 bench: build
 	bash scripts/bench build/$(PRESET)
 
-# A Debian package of the game, installed under /usr: build/package/quillo_*.deb
+# A Debian package of the game, installed under /usr where Debian keeps games and built with
+# Debian's hardening flags: build/package/quillo_*.deb
+BUILDFLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 package: deps
-	cmake --preset default -B build/package -DCMAKE_INSTALL_PREFIX=/usr -DQO_BENCH=OFF
+	cmake --preset default -B build/package -DCMAKE_INSTALL_PREFIX=/usr -DQO_GAME_DIRS=ON \
+	  -DQO_BENCH=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON -DCMAKE_CXX_FLAGS="$$($(BUILDFLAGS) CPPFLAGS) $$($(BUILDFLAGS) CXXFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$($(BUILDFLAGS) LDFLAGS)"
 	cmake --build build/package -j $(JOBS) --target qo
+	rm -f build/package/quillo_*.deb
 	cd build/package && cpack -G DEB
+
+# The package as Debian's checker sees it (when lintian is there) and as a player installs it.
+test-package: package
+	bash tests/package/package_test.sh build/package build/package/screenshots
 
 clean:
 	rm -rf build

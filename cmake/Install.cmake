@@ -1,17 +1,31 @@
-# The installed game: the program, its pictures, the launcher, the desktop entry, the metainfo
-# and the icons; and a Debian package of it all through CPack.
+# The installed game: the program, its pictures, the launcher, the desktop entry, the metainfo,
+# the icons, the manual page and the copyright and changelog; and a Debian package of it all
+# through CPack.
 set(QO_APP_ID org.quillo.Quillo)
-set(QO_DATADIR ${CMAKE_INSTALL_DATADIR}/quillo)
-set(QO_LIBEXECDIR ${CMAKE_INSTALL_LIBEXECDIR}/quillo)
 
-install(TARGETS qo RUNTIME DESTINATION ${QO_LIBEXECDIR})
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/big DESTINATION ${QO_DATADIR} FILES_MATCHING
+install(TARGETS qo RUNTIME DESTINATION ${QO_INSTALL_LIBEXECDIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/big DESTINATION ${QO_INSTALL_DATADIR} FILES_MATCHING
         PATTERN "*.jpg")
 
-file(RELATIVE_PATH QO_PROGRAM_FROM_BIN ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}
-     ${CMAKE_INSTALL_PREFIX}/${QO_LIBEXECDIR}/qo)
+file(RELATIVE_PATH QO_PROGRAM_FROM_BIN ${CMAKE_INSTALL_PREFIX}/${QO_INSTALL_BINDIR}
+     ${CMAKE_INSTALL_PREFIX}/${QO_INSTALL_LIBEXECDIR}/qo)
 configure_file(${PROJECT_SOURCE_DIR}/data/quillo.in ${PROJECT_BINARY_DIR}/quillo @ONLY)
-install(PROGRAMS ${PROJECT_BINARY_DIR}/quillo DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(PROGRAMS ${PROJECT_BINARY_DIR}/quillo DESTINATION ${QO_INSTALL_BINDIR})
+
+# The manual page and the changelog, compressed as Debian keeps them (no time stamp inside).
+set(QO_GZIPPED "")
+foreach(doc quillo.6 changelog)
+  add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/${doc}.gz
+                     COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/data/${doc} > ${doc}.gz
+                     DEPENDS ${PROJECT_SOURCE_DIR}/data/${doc}
+                     WORKING_DIRECTORY ${PROJECT_BINARY_DIR} VERBATIM)
+  list(APPEND QO_GZIPPED ${PROJECT_BINARY_DIR}/${doc}.gz)
+endforeach()
+add_custom_target(qo_docs ALL DEPENDS ${QO_GZIPPED})
+add_dependencies(qo qo_docs)
+install(FILES ${PROJECT_BINARY_DIR}/quillo.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${PROJECT_BINARY_DIR}/changelog.gz ${PROJECT_SOURCE_DIR}/data/copyright
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/quillo)
 
 install(FILES ${PROJECT_SOURCE_DIR}/data/${QO_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -36,9 +50,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n, qt6-qpa-plugins")
+# Debian shows the long description as it stands: lines of under 80 characters.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Every game hour the student sleeps, sits lectures, drinks beer or works as a loader; five \
-vital levels rise and fall, and one at zero kills him. Each semester ends in an exam session, \
-and the ten best students are kept from game to game. The game speaks Russian.")
+    "Every game hour the student sleeps, sits lectures, drinks beer or works as a
+loader; five vital levels rise and fall, and one at zero kills him. Each
+semester ends in an exam session, and the ten best students are kept from
+game to game. The game speaks Russian.")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

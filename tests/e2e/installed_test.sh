@@ -2,9 +2,11 @@
 # The installed game as a player meets it: installed into a folder of its own, started through
 # its launcher with a fresh home, it makes its data folder, shows its window with the pictures,
 # loads a student, holds his session and writes the rating there; started again, it finds the
-# rating in the same place.
+# rating in the same place. Given a build folder, it is installed from there with the layout of
+# a source install (bin/, share/quillo); given a .deb, the package is unpacked and has the
+# layout of Debian's games (games/, share/games/quillo).
 set -uo pipefail
-build=$1
+from=$1
 shots=$2
 top=$(cd "$(dirname "$0")/../.." && pwd)
 
@@ -33,21 +35,31 @@ answer() {
   xdotool key Return
 }
 
-prefix="$work/prefix"
-cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
-  { cat "$work/install.log"; echo "FAIL: cmake --install"; exit 1; }
+if [[ "$from" == *.deb ]]; then
+  dpkg-deb -x "$from" "$work/root" || { echo "FAIL: dpkg-deb -x $from"; exit 1; }
+  prefix="$work/root/usr"
+  bindir=games
+  datadir=share/games/quillo
+else
+  prefix="$work/prefix"
+  cmake --install "$from" --prefix "$prefix" >"$work/install.log" 2>&1 ||
+    { cat "$work/install.log"; echo "FAIL: cmake --install"; exit 1; }
+  bindir=bin
+  datadir=share/quillo
+fi
 
 # Everything the installed game loads, where the launcher and the program look for it.
-for f in bin/quillo libexec/quillo/qo share/applications/org.quillo.Quillo.desktop \
+for f in "$bindir/quillo" libexec/quillo/qo share/applications/org.quillo.Quillo.desktop \
          share/metainfo/org.quillo.Quillo.metainfo.xml share/icons/hicolor/scalable/apps/quillo.svg \
-         share/quillo/big/{love,raznoe,son_b,uchoba,tyapnut,halava_big,dengi,kapec}.jpg; do
+         share/man/man6/quillo.6.gz share/doc/quillo/{copyright,changelog.gz} \
+         "$datadir"/big/{love,raznoe,son_b,uchoba,tyapnut,halava_big,dengi,kapec}.jpg; do
   check "installed: $f" test -s "$prefix/$f"
 done
 for size in 16 22 32 48 64 128 256; do
   check "installed: ${size}px icon" test -s "$prefix/share/icons/hicolor/${size}x${size}/apps/quillo.png"
 done
 exec_line=$(sed -n 's/^Exec=//p' "$prefix/share/applications/org.quillo.Quillo.desktop")
-check "the desktop entry starts the launcher" test -x "$prefix/bin/${exec_line%% *}"
+check "the desktop entry starts the launcher" test -x "$prefix/$bindir/${exec_line%% *}"
 
 # A student at the last hour before his first session, with an hour lasting no time at all.
 save="$work/semester-end.qo"
@@ -72,7 +84,7 @@ mkdir -p "$HOME"
 data="$HOME/.local/share/quillo"
 e2e_start || exit 1
 
-(cd / && exec "$prefix/bin/quillo") >"$work/qo.log" 2>&1 &
+(cd / && exec "$prefix/$bindir/quillo") >"$work/qo.log" 2>&1 &
 game=$!
 check "the start dialog appears" wait_for 20 has_window 'Загрузка студента'
 check "the launcher made the player's data folder" test -d "$data"
@@ -108,7 +120,7 @@ kill "$game"
 wait "$game" 2>/dev/null
 game=""
 
-(cd / && exec "$prefix/bin/quillo") >>"$work/qo.log" 2>&1 &
+(cd / && exec "$prefix/$bindir/quillo") >>"$work/qo.log" 2>&1 &
 game=$!
 check "started again, the game shows its start dialog" wait_for 20 has_window 'Загрузка студента'
 check "the rating of the first run is still in the data folder" \
