@@ -3,6 +3,7 @@
 #pragma once
 
 #include "action.h"
+#include "backups.h"
 #include "calendar.h"
 #include "fileerror.h"
 #include "forecast.h"

@@ -52,8 +52,6 @@ bool Writable(const char *name) { return _access(name, 2) == 0; }
 constexpr int kReadFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
 constexpr int kCreateFlags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
 constexpr int kRewriteFlags = O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW;
-// The umask (and a default ACL) then give the temporary file what a new file would get.
-constexpr mode_t kNewFileMode = 0666;
 int OpenFile(const char *name, int flags, mode_t mode = 0) { return ::open(name, flags, mode); }
 long long ReadSome(int fd, char *buf, std::size_t n) { return ::read(fd, buf, n); }
 long long WriteSome(int fd, const char *buf, std::size_t n) { return ::write(fd, buf, n); }
@@ -362,6 +360,10 @@ TFileError FileError(const std::string &what, const std::string &fileName,
   return TFileError("Не удалось " + what + " файл «" + fileName + "»: " + reason);
 }
 
+TFileError FolderError(const std::string &what, const std::string &folderName, int err) {
+  return TFileError("Не удалось " + what + " папку «" + folderName + "»: " + Reason(err));
+}
+
 std::string ReadFileStart(const std::string &fileName, std::size_t size) {
   const int fd = OpenFile(fileName.c_str(), kReadFlags);
   if (fd < 0)
@@ -404,7 +406,7 @@ std::string ReadFileStart(const std::string &fileName, std::size_t size) {
 
 void SetUnnamedTemporaries(bool allowed) { UnnamedTemporaries = allowed; }
 
-void WriteFileAtomic(const std::string &fileName, const std::string &bytes) {
+void WriteFileAtomic(const std::string &fileName, const std::string &bytes, unsigned newFileMode) {
 #ifdef _WIN32
   const std::string &target = fileName;
 #else
@@ -426,6 +428,13 @@ void WriteFileAtomic(const std::string &fileName, const std::string &bytes) {
     return WriteInPlace(fileName, target, bytes);
 #endif
 
+#ifdef _WIN32
+  static_cast<void>(newFileMode);
+  const int tempMode = kNewFileMode;
+#else
+  // The temporary is never more open than the file it replaces.
+  const mode_t tempMode = exists ? old.st_mode & 0777 : static_cast<mode_t>(newFileMode & 0777);
+#endif
   const auto [folder, name] = SplitPath(target);
   const std::string prefix = TempPrefix(name);
   RemoveStaleTemporaries(folder, prefix);
@@ -443,7 +452,7 @@ void WriteFileAtomic(const std::string &fileName, const std::string &bytes) {
 #if defined(O_TMPFILE) && !defined(_WIN32)
   if (UnnamedTemporaries) {
     TOpenFile unnamed;
-    unnamed.Fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, kNewFileMode);
+    unnamed.Fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, tempMode);
     if (unnamed.Fd >= 0) {
       fill(unnamed.Fd);
       if (LinkUnnamed(unnamed, target, folder, prefix, exists, fileName)) {
@@ -458,7 +467,7 @@ void WriteFileAtomic(const std::string &fileName, const std::string &bytes) {
   int err = EEXIST;
   for (unsigned attempt = 0; attempt < 100 && temp.Fd < 0 && err == EEXIST; ++attempt) {
     const std::string tempName = JoinPath(folder, TempName(prefix, attempt));
-    temp.Fd = OpenFile(tempName.c_str(), kCreateFlags, kNewFileMode);
+    temp.Fd = OpenFile(tempName.c_str(), kCreateFlags, tempMode);
     if (temp.Fd >= 0)
       temp.Name = tempName;
     else

@@ -14,6 +14,8 @@ public:
 TFileError FileError(const std::string &what, const std::string &fileName, int err);
 TFileError FileError(const std::string &what, const std::string &fileName,
                      const std::string &reason);
+// "Не удалось <what> папку «name»: <reason>".
+TFileError FolderError(const std::string &what, const std::string &folderName, int err);
 
 // Reads up to size bytes of the file's start; throws when it cannot be opened or read.
 std::string ReadFileStart(const std::string &fileName, std::size_t size);
@@ -23,7 +25,9 @@ std::string ReadFileStart(const std::string &fileName, std::size_t size);
 // same target go first. A symbolic link is followed and the file behind it replaced; the new
 // file keeps the old one's permission bits, owner and group. A file with several hard links, or
 // in a folder where no new file may be created, is rewritten in place and flushed instead.
-void WriteFileAtomic(const std::string &fileName, const std::string &bytes);
+// A file not there yet is created with newFileMode, less the umask (and as a default ACL says).
+void WriteFileAtomic(const std::string &fileName, const std::string &bytes,
+                     unsigned newFileMode = 0666);
 
 // Whether WriteFileAtomic may create its temporary unnamed (Linux's O_TMPFILE); on by default.
 // Off, it takes the named temporary that other systems use, as a test may want to see.

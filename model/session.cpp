@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <ctime>
 #include <utility>
 
+#include "backups.h"
 #include "calendar.h"
 #include "fileerror.h"
 
@@ -75,6 +77,10 @@ int MakeMarks(TStudent &s) {
 
 void TDayKeeper::AutoSaveNow(TStudent &s) {
   try {
+    if (BackupPending) {
+      KeepBackup(AutoSaveName, std::time(nullptr));
+      BackupPending = false;
+    }
     s.SaveToFile(AutoSaveName);
     AutoSaveFailing = false;
   } catch (const TFileError &e) {

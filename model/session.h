@@ -40,6 +40,9 @@ public:
   // everything in memory.
   std::string AutoSaveName = "autosave.qo";
   std::string RatingName = "records.sdt";
+  // The next automatic save first keeps the file it replaces in backups/ (KeepBackup): set at
+  // start-up, and by the main window for a new game and an open.
+  bool BackupPending = true;
 
   // One run of the day change, all six steps; returns the labels to show.
   TDayLabels ChangeDay(TStudent &s);
@@ -49,6 +52,7 @@ public:
 private:
   bool AutoSaveFailing = false; // reported once until a save succeeds
 
-  // Step 1 of the day change: writes AutoSaveName, reporting a failure through Hooks.Error.
+  // Step 1 of the day change: writes AutoSaveName, with its backup when one is pending; a
+  // failure is reported through Hooks.Error, and a failed backup leaves the old file in place.
   void AutoSaveNow(TStudent &s);
 };
