@@ -538,6 +538,8 @@ void TFMain::NewGame() {
     return;
   TStudent &s = *FStudent;
   Timer1->stop();
+  // The new game's automatic saves replace the career autosave.qo holds: it goes to backups/.
+  FKeeper->BackupPending = true;
   s.SetDay(0);
   s.SetHour(0);
   s.NewGame();
@@ -550,12 +552,20 @@ void TFMain::NewGame() {
 }
 
 void TFMain::OpenGame() {
+  // The opened student replaces the running one as a new game does: the same question first.
+  if (!MayLeaveGame())
+    return;
   if (OpenD.FileName.isEmpty())
     OpenD.FileName = SaveD.FileName;
   if (!OpenD.Execute())
     return;
-  if (!Load(OpenD.FileName))
+  // The load's own day change writes the automatic save over the career it held.
+  const bool pending = FKeeper->BackupPending;
+  FKeeper->BackupPending = true;
+  if (!Load(OpenD.FileName)) {
+    FKeeper->BackupPending = pending;
     return;
+  }
   if (FStart)
     FStart->TakeLoaded();
   SetStudentCaption();

@@ -62,10 +62,11 @@ void PressInNextModal(const char *button = "bOk") {
 }
 void AcceptNextModal() { PressInNextModal("bOk"); }
 
-void WriteOtherStudent(const QString &file) {
+void WriteOtherStudent(const QString &file, std::uint8_t autoSave = 0) {
   TStudent other;
   other.CreateActions();
   other.NewGame();
+  other.AutoSave = autoSave;
   other.Name = TShortString<20>::FromUtf8("Петя");
   other.Univer = TShortString<6>::FromUtf8("БГУ");
   other.SetMoney(222);
@@ -108,6 +109,7 @@ struct MainWindowTest : ::testing::Test {
     for (const char *f : {"autosave.qo", "student.qo", "notes.txt.qo", "game.ab", "a.qo",
                           "first.qo", "second.qo", "short.qo"})
       QFile::remove(InWorkFolder(QString::fromLatin1(f)));
+    QDir(InWorkFolder("backups")).removeRecursively();
     WriteAllPictures();
     SetBoxResponder([this](const TBoxRequest &r) {
       Boxes.push_back(r);
@@ -510,9 +512,10 @@ TEST_F(MainWindowTest, OpenReplacesTheStudentAndSaveWritesItToTheSaveDialogsFile
     return InWorkFolder("second.qo");
   };
   MakeRunning();
+  Answers = {QMessageBox::No};
   W->OpenGame();
   EXPECT_EQ(proposal, InWorkFolder("first.qo")); // the save dialog's file, proposed
-  EXPECT_TRUE(Boxes.empty());                    // no question before opening
+  EXPECT_EQ(Boxes.size(), 1u);                   // the save question, answered No
   EXPECT_EQ(S().Money, 222);
   EXPECT_EQ(Text("lmoney"), "222");
   EXPECT_EQ(W->windowTitle(), "Студент Петя из БГУ");
@@ -523,6 +526,90 @@ TEST_F(MainWindowTest, OpenReplacesTheStudentAndSaveWritesItToTheSaveDialogsFile
   const auto saved = ReadSave(InWorkFolder("first.qo"));
   EXPECT_EQ(saved->Money, 222);
   EXPECT_EQ(saved->Name.Utf8(), "Петя");
+}
+
+TEST_F(MainWindowTest, OpenAsksToSaveARunningGameFirst) {
+  const struct {
+    const char *name;
+    bool running;
+    QMessageBox::StandardButton answer;
+    bool asked;
+    bool saved;
+    bool opened;
+  } cases[] = {
+      {"not running", false, QMessageBox::Yes, false, false, true},
+      {"yes", true, QMessageBox::Yes, true, true, true},
+      {"no", true, QMessageBox::No, true, false, true},
+      {"cancel", true, QMessageBox::Cancel, true, false, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    WriteOtherStudent(InWorkFolder("second.qo"));
+    QFile::remove(InWorkFolder("student.qo"));
+    W->SaveD.FileName = InWorkFolder("student.qo");
+    bool dialog = false;
+    W->OpenD.Choose = [&dialog, this](const QString &) {
+      dialog = true;
+      return InWorkFolder("second.qo");
+    };
+    S().SetMoney(77);
+    if (c.running)
+      MakeRunning();
+    Answers = {c.answer};
+    W->OpenGame();
+    ASSERT_EQ(Boxes.size(), c.asked ? 1u : 0u);
+    if (c.asked) {
+      EXPECT_EQ(Boxes[0].Kind, TBoxKind::Warning);
+      EXPECT_EQ(Boxes[0].Text, "Студент Бублик был изменён.\n\r\n\rСохранить студента?");
+      EXPECT_EQ(Boxes[0].Buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    }
+    EXPECT_EQ(QFile::exists(InWorkFolder("student.qo")), c.saved);
+    if (c.saved) {
+      EXPECT_EQ(ReadSave(InWorkFolder("student.qo"))->Money, 77);
+    }
+    EXPECT_EQ(dialog, c.opened);
+    EXPECT_EQ(S().Money, c.opened ? 222 : 77);
+    EXPECT_EQ(W->windowTitle(), c.opened ? "Студент Петя из БГУ" : "Студент Бублик из КИТЕПа");
+    EXPECT_EQ(W->Timer1->isActive(), c.running || c.opened);
+  }
+}
+
+TEST_F(MainWindowTest, StartNewGameAndOpenKeepTheReplacedAutosave) {
+  const auto backups = [] {
+    std::vector<int> money; // of each backup, oldest first
+    const QDir folder(InWorkFolder("backups"));
+    for (const QString &name : folder.entryList(QDir::Files, QDir::Name))
+      money.push_back(ReadSave(folder.filePath(name))->Money);
+    return money;
+  };
+  EXPECT_EQ(backups(), std::vector<int>{}) << "no autosave.qo before this start";
+
+  S().SetMoney(71);
+  S().SetDay(3); // tonight's automatic save
+  S().SetMoney(72);
+  Answers = {QMessageBox::No};
+  AcceptNextModal();
+  W->NewGame();
+  EXPECT_EQ(backups(), std::vector<int>{71});
+
+  S().SetDay(4);
+  WriteOtherStudent(InWorkFolder("second.qo"), 1);
+  W->OpenD.Choose = [this](const QString &) { return InWorkFolder("second.qo"); };
+  W->OpenGame();
+  EXPECT_EQ(backups(), (std::vector<int>{71, 50}));
+  S().SetDay(5);
+  EXPECT_EQ(backups().size(), 2u) << "later automatic saves keep nothing";
+
+  // The next start: its first automatic save keeps the student this run left.
+  W.reset();
+  W = std::make_unique<TFMain>();
+  W->CreateWindows();
+  AcceptNextModal();
+  W->Present();
+  EXPECT_EQ(backups(), (std::vector<int>{71, 50, 222}));
+  EXPECT_EQ(ReadSave(InWorkFolder("autosave.qo"))->Money, 50);
 }
 
 TEST_F(MainWindowTest, SaveAsProposesTheOpenedFile) {
