@@ -1,5 +1,6 @@
 // qo: the game Quillo.
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -8,6 +9,7 @@
 
 #include "look.h"
 #include "main_window.h"
+#include "one_game.h"
 #include "pictures.h"
 
 int main(int argc, char **argv) {
@@ -30,6 +32,10 @@ int main(int argc, char **argv) {
   const QString icon = QStringLiteral(":/icons/quillo.png");
   if (QFile::exists(icon))
     QApplication::setWindowIcon(QIcon(icon));
+  // A second start in the same folder brings the running game forward and ends.
+  TOneGame oneGame(QDir::currentPath());
+  if (!oneGame.Claim())
+    return 0;
 
   // Qt's own texts (Да, Нет, Отмена, the file dialogs) in Russian.
   QTranslator qtRussian;
@@ -43,6 +49,7 @@ int main(int argc, char **argv) {
 
   TFMain main;
   main.CreateWindows();
+  QObject::connect(&oneGame, &TOneGame::ShowRequested, &main, &TFMain::Restore);
   QTimer::singleShot(0, &main, &TFMain::Present);
   return QApplication::exec();
 }
