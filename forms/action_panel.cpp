@@ -48,6 +48,9 @@ TFAct::TFAct(TStudent &s, QWidget *parent)
     Paint(panel, kRest);
     l->SetShadowColor(Qt::blue);
     l->SetShadowSize(0);
+    const TAction *a = S.Actions[static_cast<std::size_t>(l->Tag())].get();
+    if (a)
+      l->setAccessibleName(QString::fromStdString(a->Caption.Utf8()));
     connect(l, &TShadowLabel::MouseEnter, this, &TFAct::HighlightAction);
     connect(l, &TShadowLabel::MouseLeave, this, &TFAct::UnhighlightAction);
     connect(l, &TShadowLabel::MouseDown, this,
@@ -58,6 +61,20 @@ TFAct::TFAct(TStudent &s, QWidget *parent)
 }
 
 TFAct::~TFAct() = default;
+
+void TFAct::ShowStartWindows() {
+  for (int n = 1; n <= 22; ++n) {
+    TShadowLabel *l = ActionLabel(n);
+    const TAction *a = S.Actions[static_cast<std::size_t>(n)].get();
+    if (!l || !a)
+      continue;
+    QString when;
+    if (!a->MayStartAt(S.Hour))
+      when = QStringLiteral("Начать можно с %1:00 до %2:00").arg(a->StartFrom).arg(a->StartTo);
+    if (l->accessibleDescription() != when)
+      l->setAccessibleDescription(when);
+  }
+}
 
 TShadowLabel *TFAct::ActionLabel(int n) const {
   return findChild<TShadowLabel *>(QStringLiteral("Label%1").arg(n));
@@ -100,6 +117,7 @@ void TFAct::resizeEvent(QResizeEvent *event) {
 
 void TFAct::showEvent(QShowEvent *event) {
   LoadIcons();
+  ShowStartWindows();
   QDialog::showEvent(event);
 }
 

@@ -25,6 +25,8 @@ public:
   void UnhighlightAction(TShadowLabel *sender);
   void PressAction(TShadowLabel *sender);
   void ReleaseAction(TShadowLabel *sender);
+  // Tells a screen reader, for each action that cannot start at this game hour, when it can.
+  void ShowStartWindows();
 
 protected:
   void resizeEvent(QResizeEvent *event) override;

@@ -13,6 +13,9 @@ TFAddAction::TFAddAction(TStudent &s, QWidget *parent)
                           Qt::MSWindowsFixedSizeDialogHint),
       S(s), ui(std::make_unique<Ui::TFAddAction>()) {
   ui->setupUi(this);
+  ui->Actions->setAccessibleName(QStringLiteral("Действие"));
+  ui->BeginTime->setAccessibleName(QStringLiteral("С, часов"));
+  ui->Duration->setAccessibleName(QStringLiteral("В течении, часов"));
   setFont(SansFont(11));
   setFixedSize(289, 98);
   setModal(true);

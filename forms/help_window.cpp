@@ -57,6 +57,7 @@ TFHelp::TFHelp(QWidget *parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       ui(new Ui::TFHelp) {
   ui->setupUi(this);
+  ui->Memo1->setAccessibleName(windowTitle());
   setFont(SansFont(11));
   setFixedSize(538, 408);
   ui->Memo1->setPlainText(HelpText);

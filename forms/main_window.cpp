@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "about_window.h"
+#include "accessibility.h"
 #include "action_panel.h"
 #include "add_action_dialog.h"
 #include "gauge.h"
@@ -93,6 +94,7 @@ TFMain::TFMain(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   SetUpLook();
+  NameForScreenReaders();
 
   Timer1 = new QTimer(this);
   Timer1->setInterval(1000);
@@ -157,6 +159,29 @@ void TFMain::SetUpLook() {
     ui->SpeedButton1->setText(QStringLiteral("Действия"));
   }
 }
+
+// Every control reads as what it shows; the laid-down texts and places stay as they are.
+void TFMain::NameForScreenReaders() {
+  const std::pair<TGauge *, const char *> gauges[] = {{ui->GHappy, "Настрой"},
+                                                      {ui->GFood, "Жрачка"},
+                                                      {ui->GBeer, "Пиво"},
+                                                      {ui->GHmm, "Хм..."},
+                                                      {ui->GHealth, "Здоровье"}};
+  for (const auto &[gauge, name] : gauges)
+    gauge->setAccessibleName(QString::fromUtf8(name));
+  const std::pair<QLabel *, const char *> readouts[] = {
+      {ui->lknowledge, "Знания"}, {ui->lwas, "Был"},         {ui->llectsleep, "Спал"},
+      {ui->llections, "Прошло"},  {ui->lmoney, "Есть"},      {ui->ldolg, "Долг"},
+      {ui->lcourse, "Курс"},      {ui->lsemester, "Семестр"}};
+  for (const auto &[label, name] : readouts)
+    MarkAsReadout(label, QString::fromUtf8(name));
+  ui->Image1->setAccessibleName(QStringLiteral("Картинка"));
+  ui->Image1->setAccessibleDescription(ui->State->text());
+  ui->SpeedButton1->setAccessibleName(QStringLiteral("Действовать"));
+  FAnnouncer = new TAnnouncer(ui->ClientArea);
+}
+
+QString TFMain::Announcement() const { return FAnnouncer->Text(); }
 
 void TFMain::BuildMenus() {
   const auto item = [this](QMenu *menu, const char *name, const QString &caption,
@@ -231,7 +256,10 @@ void TFMain::FormCreate() {
   s.Hooks.StopClock = [this] { Timer1->stop(); };
   s.Hooks.StartClock = [this] { Timer1->start(); };
   s.Hooks.ClockRunning = [this] { return Timer1->isActive(); };
-  s.Hooks.Message = [this](const std::string &text) { ShowMessage(this, FromModel(text)); };
+  s.Hooks.Message = [this](const std::string &text) {
+    FAnnouncer->Announce(FromModel(text));
+    ShowMessage(this, FromModel(text));
+  };
   s.Hooks.Beep = [this] {
     if (BeepSound)
       BeepSound();
@@ -239,8 +267,10 @@ void TFMain::FormCreate() {
   FKeeper->Hooks.Info = [this](const std::string &text) { ShowInfo(this, FromModel(text)); };
   FKeeper->Hooks.Error = [this](const std::string &text) { ShowError(this, FromModel(text)); };
   FKeeper->Hooks.ShowResults = [this] {
-    if (FResult)
-      FResult->exec();
+    if (!FResult)
+      return;
+    FAnnouncer->Announce(FResult->Summary());
+    FResult->exec();
   };
   FKeeper->Hooks.ShowRating = [this] {
     if (FRating)
@@ -369,12 +399,17 @@ void TFMain::ShowState(TStudent &Sender) {
   const auto n = static_cast<std::size_t>(Sender.State);
   if (!Sender.Actions[n])
     return;
-  ui->State->setText(FromModel(Sender.Actions[n]->StateText.Utf8()));
+  ShowStateText(FromModel(Sender.Actions[n]->StateText.Utf8()));
   ShowPicture(kPictures[n]);
 }
 
-void TFMain::ShowAltState(TStudent &Sender) {
-  ui->State->setText(FromModel(Sender.AltState.Utf8()));
+void TFMain::ShowAltState(TStudent &Sender) { ShowStateText(FromModel(Sender.AltState.Utf8())); }
+
+// The picture is described by what the student is doing.
+void TFMain::ShowStateText(const QString &text) {
+  ui->State->setText(text);
+  if (ui->Image1->accessibleDescription() != text)
+    ui->Image1->setAccessibleDescription(text);
 }
 
 void TFMain::ShowHour(TStudent &Sender) {
@@ -398,9 +433,23 @@ void TFMain::ShowHour(TStudent &Sender) {
     for (const std::int32_t v : levels)
       if (v <= 30)
         TrayIcon1->SetAnimate(true);
-    if (TrayIcon1->Animate())
+    if (TrayIcon1->Animate()) {
+      AnnounceAlarm(levels);
       Restore();
+    }
   }
+  if (FAct)
+    FAct->ShowStartWindows();
+}
+
+void TFMain::AnnounceAlarm(const std::int32_t (&levels)[5]) {
+  const TGauge *gauges[] = {ui->GHappy, ui->GFood, ui->GBeer, ui->GHmm, ui->GHealth};
+  QStringList low;
+  for (std::size_t i = 0; i < 5; ++i)
+    if (levels[i] <= 30)
+      low << gauges[i]->accessibleName() + QLatin1Char(' ') + QString::number(levels[i]) +
+                 QLatin1Char('%');
+  FAnnouncer->Announce(QStringLiteral("Тревога: ") + low.join(QStringLiteral(", ")));
 }
 
 void TFMain::Gauge(TGauge *g, std::int32_t level) {
@@ -414,24 +463,14 @@ void TFMain::ShowBeer(TStudent &Sender) { Gauge(ui->GBeer, Sender.Beer); }
 void TFMain::ShowLove(TStudent &Sender) { Gauge(ui->GHmm, Sender.Hmm); }
 void TFMain::ShowHealth(TStudent &Sender) { Gauge(ui->GHealth, Sender.Health); }
 
-void TFMain::ShowKnowledge(TStudent &Sender) {
-  ui->lknowledge->setText(QString::number(Sender.Knowledge));
-}
-void TFMain::ShowLecturesAttended(TStudent &Sender) {
-  ui->lwas->setText(QString::number(Sender.Was));
-}
-void TFMain::ShowLecturesSlept(TStudent &Sender) {
-  ui->llectsleep->setText(QString::number(Sender.LectSleep));
-}
-void TFMain::ShowLecturesHeld(TStudent &Sender) {
-  ui->llections->setText(QString::number(Sender.Lections));
-}
-void TFMain::ShowMoney(TStudent &Sender) { ui->lmoney->setText(QString::number(Sender.Money)); }
-void TFMain::ShowDebt(TStudent &Sender) { ui->ldolg->setText(QString::number(Sender.Dolg)); }
-void TFMain::ShowCourse(TStudent &Sender) { ui->lcourse->setText(QString::number(Sender.Course)); }
-void TFMain::ShowSemester(TStudent &Sender) {
-  ui->lsemester->setText(QString::number(Sender.Semester));
-}
+void TFMain::ShowKnowledge(TStudent &Sender) { ShowReadout(ui->lknowledge, Sender.Knowledge); }
+void TFMain::ShowLecturesAttended(TStudent &Sender) { ShowReadout(ui->lwas, Sender.Was); }
+void TFMain::ShowLecturesSlept(TStudent &Sender) { ShowReadout(ui->llectsleep, Sender.LectSleep); }
+void TFMain::ShowLecturesHeld(TStudent &Sender) { ShowReadout(ui->llections, Sender.Lections); }
+void TFMain::ShowMoney(TStudent &Sender) { ShowReadout(ui->lmoney, Sender.Money); }
+void TFMain::ShowDebt(TStudent &Sender) { ShowReadout(ui->ldolg, Sender.Dolg); }
+void TFMain::ShowCourse(TStudent &Sender) { ShowReadout(ui->lcourse, Sender.Course); }
+void TFMain::ShowSemester(TStudent &Sender) { ShowReadout(ui->lsemester, Sender.Semester); }
 
 void TFMain::OnNewDay(TStudent &Sender) {
   TDayLabels labels;

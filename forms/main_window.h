@@ -13,6 +13,7 @@
 class QAction;
 class QMenu;
 class QTimer;
+class TAnnouncer;
 class TGauge;
 class TTaskbarHider;
 class TTrayIcon;
@@ -114,6 +115,8 @@ public:
   QMenu *PopupMenu1 = nullptr;
   // The system beep; tests listen here.
   std::function<void()> BeepSound;
+  // What a screen reader was last told to speak (the alarm, a death, the session's results).
+  QString Announcement() const;
 
   // The other windows; null until CreateWindows().
   TFStart *FStart = nullptr;
@@ -136,6 +139,9 @@ private:
   void FormCreate();
   void BuildMenus();
   void SetUpLook();
+  void NameForScreenReaders();
+  void ShowStateText(const QString &text);
+  void AnnounceAlarm(const std::int32_t (&levels)[5]);
   void OnHourTimer();
   void ShowPicture(const std::string &path);
   void Gauge(TGauge *g, std::int32_t level);
@@ -154,6 +160,7 @@ private:
   std::unique_ptr<TStudent> FStudent;
   std::unique_ptr<TDayKeeper> FKeeper;
   TTaskbarHider *FHider = nullptr;
+  TAnnouncer *FAnnouncer = nullptr;
   bool FTickInstalled = false;
   bool FInTick = false;
   bool FCentred = false;

@@ -15,6 +15,8 @@ TUpDown::TUpDown(QWidget *parent)
     : QWidget(parent), FUp(new QToolButton(this)), FDown(new QToolButton(this)) {
   FUp->setObjectName("up");
   FDown->setObjectName("down");
+  FUp->setAccessibleName(QStringLiteral("Больше"));
+  FDown->setAccessibleName(QStringLiteral("Меньше"));
   FUp->setArrowType(Qt::UpArrow);
   FDown->setArrowType(Qt::DownArrow);
   for (QToolButton *b : {FUp, FDown}) {
@@ -57,6 +59,7 @@ TFOptions::TFOptions(TStudent &s, QWidget *parent)
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       Student(s), ui(new Ui::TFOptions) {
   ui->setupUi(this);
+  ui->ek->setAccessibleName(QStringLiteral("Час студента, сек."));
   setFont(SansFont(11));
   setFixedSize(213, 119);
 

@@ -29,7 +29,10 @@ constexpr int kPadding = 8; // either side of a tab's text
 constexpr int kPageMargin = 2;
 } // namespace
 
-TPlanTabs::TPlanTabs(QWidget *parent) : QWidget(parent) { setFocusPolicy(Qt::StrongFocus); }
+TPlanTabs::TPlanTabs(QWidget *parent) : QWidget(parent) {
+  InstallAccessible();
+  setFocusPolicy(Qt::StrongFocus);
+}
 
 int TPlanTabs::addTab(const QString &text) {
   FTabs << text;
@@ -44,6 +47,7 @@ void TPlanTabs::setCurrentIndex(int index) {
     return;
   FCurrent = index;
   Relayout();
+  AnnounceChosenTab();
   emit currentChanged(index);
 }
 
@@ -185,6 +189,11 @@ void TPlanTabs::childEvent(QChildEvent *event) {
     Relayout();
 }
 
+void TPlanTabs::focusInEvent(QFocusEvent *event) {
+  QWidget::focusInEvent(event);
+  AnnounceChosenTab();
+}
+
 void TPlanTabs::changeEvent(QEvent *event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
@@ -228,6 +237,7 @@ TFPlan::TFPlan(TStudent &s, TFAddAction &add, TFTip &tip, QWidget *parent)
                           Qt::MSWindowsFixedSizeDialogHint),
       S(s), Add(add), Tip(tip), ui(std::make_unique<Ui::TFPlan>()) {
   ui->setupUi(this);
+  ui->StrGrid->setAccessibleName(QStringLiteral("План на день"));
   setModal(false);
   setFont(SansFont(11));
   setFixedSize(439, 278);
@@ -350,6 +360,16 @@ void TFPlan::ShowTable() {
             h + c.Hours > 24 ? QStringLiteral("24:00") : QString::number(h + c.Hours) + ":00");
     SetCell(2, r, Caption(c.Action));
     ++r;
+  }
+
+  // A screen reader reads a row as one entry, "0:00–7:00 Поспать", whichever cell it is on.
+  for (int row = 1; row < RowCount(); ++row) {
+    const QString entry = Cell(0, row).isEmpty() ? QString()
+                                                 : Cell(0, row) + QChar(0x2013) + Cell(1, row) +
+                                                       QLatin1Char(' ') + Cell(2, row);
+    for (int col = 0; col < 3; ++col)
+      if (QTableWidgetItem *it = ui->StrGrid->item(row - 1, col))
+        it->setData(Qt::AccessibleTextRole, entry);
   }
 
   SetBox(true, day(d)[23].Action == 9);

@@ -41,8 +41,12 @@ protected:
   void resizeEvent(QResizeEvent *event) override;
   void childEvent(QChildEvent *event) override;
   void changeEvent(QEvent *event) override;
+  void focusInEvent(QFocusEvent *event) override;
 
 private:
+  // A screen reader reads the tabs as page tabs (plan_tabs_accessible.cpp).
+  static void InstallAccessible();
+  void AnnounceChosenTab();
   void Relayout();
   int RowHeight() const;
 

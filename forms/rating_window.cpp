@@ -13,6 +13,7 @@ TFRating::TFRating(TRating &r, QWidget *parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       Rating(r), ui(new Ui::TFRating) {
   ui->setupUi(this);
+  ui->Table1->setAccessibleName(windowTitle());
   setFont(SansFont(11));
   setFixedSize(299, 285);
 

@@ -130,4 +130,6 @@ void TFZachetka::FillCourse() {
   }
   ui->box1->setTitle(QString::number(odd) + "-й семестр");
   ui->box2->setTitle(QString::number(even) + "-й семестр");
+  ui->SG1->setAccessibleName(ui->box1->title());
+  ui->SG2->setAccessibleName(ui->box2->title());
 }

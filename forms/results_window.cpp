@@ -26,6 +26,7 @@ TFResult::TFResult(TStudent &s, QWidget *parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       Student(s), ui(new Ui::TFResult) {
   ui->setupUi(this);
+  ui->SG->setAccessibleName(ui->GroupBox1->title());
   setFont(SansFont(11));
   setFixedSize(380, 185);
   SetUpMarkGrid(*ui->SG, 275);
@@ -50,4 +51,15 @@ void TFResult::FormShow() {
     return;
   for (int i = 1; i <= 5; ++i)
     PutMarkRow(*ui->SG, i, MarkRow(Student, Student.Semester, i), false);
+}
+
+QString TFResult::Summary() const {
+  QStringList marks;
+  if (Student.Semester >= 1 && Student.Semester <= 10)
+    for (int i = 1; i <= 5; ++i) {
+      const TMarkRow &m = MarkRow(Student, Student.Semester, i);
+      marks << QString::fromStdString(m.Subject.Utf8()) + QLatin1Char(' ') +
+                   QString::number(m.Mark);
+    }
+  return windowTitle() + QStringLiteral(": ") + marks.join(QStringLiteral(", "));
 }

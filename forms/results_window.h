@@ -28,6 +28,8 @@ public:
   ~TFResult() override;
 
   void FormShow();
+  // The marks of the semester just examined as one line, for a screen reader to speak.
+  QString Summary() const;
 
 protected:
   void showEvent(QShowEvent *event) override;

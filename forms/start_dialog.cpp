@@ -32,6 +32,8 @@ TFStart::TFStart(TStudent &s, TStartLinks links, QWidget *parent)
                           Qt::MSWindowsFixedSizeDialogHint),
       S(s), Links(std::move(links)), ui(std::make_unique<Ui::TFStart>()) {
   ui->setupUi(this);
+  ui->univer->setAccessibleName(ui->Label2->text());
+  ui->Image1->setAccessibleName(QStringLiteral("Квилло 1.0"));
   setModal(true);
   setFont(SansFont(11));
   setFixedSize(240, 395);

@@ -1,8 +1,14 @@
 #include "gauge.h"
 
+#include <QAccessible>
 #include <QPainter>
 
-TGauge::TGauge(QWidget *parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+#include "accessibility.h"
+
+TGauge::TGauge(QWidget *parent) : QWidget(parent) {
+  InstallAccessibleFactory();
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void TGauge::SetProgress(int value) {
   value = value < 0 ? 0 : value > 100 ? 100 : value;
@@ -10,6 +16,8 @@ void TGauge::SetProgress(int value) {
     return;
   FProgress = value;
   update();
+  QAccessibleValueChangeEvent event(this, value);
+  QAccessible::updateAccessibility(&event);
 }
 
 void TGauge::SetForeColor(const QColor &color) {

@@ -4,7 +4,10 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "accessibility.h"
+
 TShadowLabel::TShadowLabel(QWidget *parent) : QLabel(parent) {
+  InstallAccessibleFactory();
   setCursor(Qt::PointingHandCursor);
   setAlignment(Qt::AlignCenter);
   setAttribute(Qt::WA_TranslucentBackground);
@@ -36,6 +39,11 @@ void TShadowLabel::paintEvent(QPaintEvent *) {
   }
   p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
   p.drawText(area, flags, text());
+}
+
+void TShadowLabel::Click() {
+  emit MouseDown(this, Qt::LeftButton);
+  emit MouseUp(this, Qt::LeftButton);
 }
 
 void TShadowLabel::enterEvent(QEnterEvent *event) {

@@ -27,6 +27,9 @@ public:
   void setShadowColor(const QColor &color) { SetShadowColor(color); }
   void setTag(int tag) { SetTag(tag); }
 
+  // A press and release of the left button, for a screen reader's "press".
+  void Click();
+
 signals:
   void MouseEnter(TShadowLabel *sender);
   void MouseLeave(TShadowLabel *sender);

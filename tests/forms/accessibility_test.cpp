@@ -1,0 +1,298 @@
+// What a screen reader reads of the windows: names, roles, values and descriptions through Qt's
+// accessibility interfaces, and what it is told to speak. The events that carry a change to the
+// desktop need its accessibility service; the end-to-end test reads them there.
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "QoClasses.h"
+#include "about_window.h"
+#include "action_panel.h"
+#include "add_action_dialog.h"
+#include "gauge.h"
+#include "help_window.h"
+#include "main_window.h"
+#include "message_boxes.h"
+#include "options_window.h"
+#include "plan_window.h"
+#include "rating_window.h"
+#include "record_book.h"
+#include "results_window.h"
+#include "shadow_label.h"
+#include "start_dialog.h"
+#include "tip_window.h"
+
+namespace {
+
+QAccessibleInterface *Of(QObject *o) { return QAccessible::queryAccessibleInterface(o); }
+
+template <class T> T *Named(QWidget *in, const char *name) {
+  T *w = in->findChild<T *>(QString::fromLatin1(name));
+  EXPECT_NE(w, nullptr) << name;
+  return w;
+}
+
+double ValueOf(QObject *o) {
+  QAccessibleValueInterface *v = Of(o)->valueInterface();
+  EXPECT_NE(v, nullptr) << o->objectName().toStdString();
+  return v ? v->currentValue().toDouble() : -1;
+}
+
+// The controls under a window that a screen reader could not name.
+void CollectUnnamed(QAccessibleInterface *a, const QString &path, QStringList &unnamed) {
+  static const QAccessible::Role controls[] = {
+      QAccessible::Button,      QAccessible::CheckBox,     QAccessible::RadioButton,
+      QAccessible::ComboBox,    QAccessible::EditableText, QAccessible::SpinBox,
+      QAccessible::ProgressBar, QAccessible::Slider,       QAccessible::Graphic,
+      QAccessible::PageTab,     QAccessible::Table,        QAccessible::List};
+  const QString here = path + QLatin1Char('/') + (a->object() ? a->object()->objectName() : "");
+  // The list inside a drop-down list is Qt's own and read as the drop-down's choices.
+  const bool choices =
+      a->role() == QAccessible::List && a->parent() && a->parent()->role() == QAccessible::ComboBox;
+  if (std::find(std::begin(controls), std::end(controls), a->role()) != std::end(controls) &&
+      !choices && a->text(QAccessible::Name).trimmed().isEmpty())
+    unnamed << here + QStringLiteral(" (role %1)").arg(a->role());
+  for (int i = 0; i < a->childCount(); ++i)
+    if (QAccessibleInterface *c = a->child(i))
+      CollectUnnamed(c, here, unnamed);
+}
+
+struct AccessibilityTest : ::testing::Test {
+  std::unique_ptr<TFMain> W;
+  QStringList Boxes;
+
+  void SetUp() override {
+    QFile::remove(QStringLiteral("autosave.qo"));
+    QDir().mkpath(QStringLiteral("big"));
+    QImage image(29, 43, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    for (const char *name :
+         {"love", "raznoe", "son_b", "uchoba", "tyapnut", "halava_big", "dengi", "kapec"})
+      image.save(QStringLiteral("big/%1.jpg").arg(QLatin1String(name)), "JPG");
+    SetBoxResponder([this](const TBoxRequest &r) {
+      Boxes << r.Text;
+      return QMessageBox::Ok;
+    });
+    W = std::make_unique<TFMain>();
+    W->BeepSound = [] {};
+    W->CreateWindows();
+    QTimer::singleShot(0, [] {
+      if (auto *ok = QApplication::activeModalWidget()->findChild<QAbstractButton *>("bOk"))
+        ok->click();
+    });
+    W->Present();
+  }
+  void TearDown() override {
+    W.reset();
+    SetBoxResponder({});
+  }
+  TStudent &S() { return W->Student(); }
+};
+
+TEST_F(AccessibilityTest, TheMainWindowReadsItsLevelsCountersPictureAndButton) {
+  const struct {
+    const char *object;
+    const char *name;
+    double value;
+  } gauges[] = {{"GHappy", "Настрой", 90},
+                {"GFood", "Жрачка", 90},
+                {"GBeer", "Пиво", 80},
+                {"GHmm", "Хм...", 60},
+                {"GHealth", "Здоровье", 90}};
+  for (const auto &g : gauges) {
+    SCOPED_TRACE(g.object);
+    QAccessibleInterface *a = Of(Named<TGauge>(W.get(), g.object));
+    EXPECT_EQ(a->role(), QAccessible::ProgressBar);
+    EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8(g.name));
+    EXPECT_EQ(ValueOf(a->object()), g.value);
+    EXPECT_EQ(a->valueInterface()->minimumValue().toInt(), 0);
+    EXPECT_EQ(a->valueInterface()->maximumValue().toInt(), 100);
+  }
+  const struct {
+    const char *object;
+    const char *name;
+    double value;
+  } readouts[] = {{"lknowledge", "Знания", 0}, {"lwas", "Был", 0},
+                  {"llectsleep", "Спал", 0},   {"llections", "Прошло", 0},
+                  {"lmoney", "Есть", 50},      {"ldolg", "Долг", 0},
+                  {"lcourse", "Курс", 1},      {"lsemester", "Семестр", 1}};
+  for (const auto &r : readouts) {
+    SCOPED_TRACE(r.object);
+    QAccessibleInterface *a = Of(Named<QLabel>(W.get(), r.object));
+    EXPECT_EQ(a->role(), QAccessible::StaticText);
+    EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8(r.name));
+    EXPECT_EQ(ValueOf(a->object()), r.value);
+  }
+  QAccessibleInterface *picture = Of(Named<QLabel>(W.get(), "Image1"));
+  EXPECT_EQ(picture->role(), QAccessible::Graphic);
+  EXPECT_EQ(picture->text(QAccessible::Description), "Спит");
+  QAccessibleInterface *button = Of(Named<QWidget>(W.get(), "SpeedButton1"));
+  EXPECT_EQ(button->role(), QAccessible::Button);
+  EXPECT_EQ(button->text(QAccessible::Name), "Действовать");
+}
+
+TEST_F(AccessibilityTest, AChangedLevelOrCounterIsReadAnew) {
+  S().SetFood(42);
+  S().SetMoney(-7); // refused: the money stays, and so does its value
+  S().SetDolg(120);
+  EXPECT_EQ(ValueOf(Named<TGauge>(W.get(), "GFood")), 42);
+  EXPECT_EQ(ValueOf(Named<QLabel>(W.get(), "lmoney")), 50);
+  EXPECT_EQ(ValueOf(Named<QLabel>(W.get(), "ldolg")), 120);
+
+  S().StartAction(13);
+  EXPECT_EQ(Of(Named<QLabel>(W.get(), "Image1"))->text(QAccessible::Description), "Пьёт пиво");
+  S().DoIdle();
+  EXPECT_EQ(Of(Named<QLabel>(W.get(), "Image1"))->text(QAccessible::Description), "Бездельничает");
+}
+
+TEST_F(AccessibilityTest, TheActionPanelIsTwentyTwoButtonsThatSayWhenTheyCanStart) {
+  TFAct &panel = *W->FAct;
+  for (int n = 1; n <= 22; ++n) {
+    SCOPED_TRACE(n);
+    QAccessibleInterface *a = Of(panel.ActionLabel(n));
+    EXPECT_EQ(a->role(), QAccessible::Button);
+    EXPECT_EQ(a->text(QAccessible::Name),
+              QString::fromStdString(S().Actions[static_cast<std::size_t>(n)]->Caption.Utf8()));
+    ASSERT_NE(a->actionInterface(), nullptr);
+    EXPECT_TRUE(
+        a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+  }
+  EXPECT_EQ(Of(panel.ActionLabel(20))->text(QAccessible::Name), "Подзаработать");
+
+  const struct {
+    int hour;
+    int action;
+    const char *description;
+  } windows[] = {{21, 3, "Начать можно с 22:00 до 2:00"},
+                 {23, 3, ""},
+                 {6, 4, "Начать можно с 22:00 до 5:00"},
+                 {22, 5, "Начать можно с 16:00 до 21:00"},
+                 {20, 11, "Начать можно с 10:00 до 19:00"},
+                 {10, 11, ""},
+                 {3, 9, ""}};
+  for (const auto &w : windows) {
+    SCOPED_TRACE(w.hour);
+    S().SetHour(w.hour);
+    EXPECT_EQ(Of(panel.ActionLabel(w.action))->text(QAccessible::Description),
+              QString::fromUtf8(w.description));
+  }
+
+  // A screen reader's press starts the action as a click does, and lets the label go again.
+  S().SetHour(14);
+  Of(panel.ActionLabel(1))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(S().State, 1);
+  EXPECT_EQ(panel.ActionLabel(1)->ShadowSize(), 0);
+}
+
+TEST_F(AccessibilityTest, ThePlanGridReadsEachRowAsOneEntry) {
+  TFPlan &plan = *W->FPlan;
+  S().NoTip = 1;
+  plan.show();
+  // The day tabs are page tabs; pressing one chooses its day.
+  QAccessibleInterface *tabs = Of(Named<TPlanTabs>(&plan, "TC"));
+  EXPECT_EQ(tabs->role(), QAccessible::PageTabList);
+  ASSERT_GE(tabs->childCount(), 8);
+  const char *days[] = {"Понедельник", "Вторник", "Среда",      "Четверг",
+                        "Пятница",     "Суббота", "Воскресение"};
+  for (int t = 0; t < 7; ++t) {
+    EXPECT_EQ(tabs->child(t)->role(), QAccessible::PageTab);
+    EXPECT_EQ(tabs->child(t)->text(QAccessible::Name), QString::fromUtf8(days[t]));
+    EXPECT_EQ(tabs->child(t)->state().selected, t == 4);
+    EXPECT_EQ(tabs->indexOfChild(tabs->child(t)), t);
+  }
+  auto *grid = Named<QTableWidget>(&plan, "StrGrid");
+  EXPECT_EQ(tabs->child(7), Of(grid));
+  EXPECT_EQ(Of(grid)->parent(), tabs);
+  EXPECT_EQ(tabs->indexOfChild(Of(grid)), 7);
+  tabs->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_TRUE(tabs->child(1)->state().selected);
+  const QString rows[] = {"0:00–7:00 Поспать", "8:00–15:00 Сходить на пары", "23:00–24:00 Поспать",
+                          ""};
+  ASSERT_EQ(grid->rowCount(), 4);
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 3; ++c) {
+      const QTableWidgetItem *it = grid->item(r, c);
+      EXPECT_EQ(it ? it->data(Qt::AccessibleTextRole).toString() : QString(), rows[r])
+          << r << ", " << c;
+    }
+  plan.hide();
+}
+
+TEST_F(AccessibilityTest, EveryControlOfEveryWindowHasAName) {
+  QWidget *windows[] = {W.get(),       W->FStart, W->FOptions, W->FAct,    W->FAbout,    W->FPlan,
+                        W->FAddAction, W->FTip,   W->FResult,  W->FRating, W->FZachetka, W->FHelp};
+  S().NoTip = 1;
+  for (QWidget *w : windows) {
+    SCOPED_TRACE(w->objectName().toStdString());
+    // As the player meets it: some windows fill their controls when shown.
+    w->show();
+    QStringList unnamed;
+    CollectUnnamed(Of(w), QString(), unnamed);
+    w->hide();
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join('\n').toStdString();
+  }
+}
+
+TEST_F(AccessibilityTest, TheAlarmAndADeathAreAnnounced) {
+  QWidget *announcer = W->findChild<QWidget *>("Announcer");
+  ASSERT_NE(announcer, nullptr);
+  EXPECT_EQ(Of(announcer)->role(), QAccessible::Notification);
+  EXPECT_FALSE(announcer->isVisible());
+  EXPECT_EQ(announcer->size(), QSize(0, 0));
+
+  S().SetFood(20);
+  S().SetHealth(25);
+  S().SetHour(S().Hour + 1);
+  EXPECT_EQ(W->Announcement(), "Тревога: Жрачка 20%, Здоровье 25%");
+  EXPECT_EQ(Of(announcer)->text(QAccessible::Name), W->Announcement());
+  EXPECT_TRUE(announcer->isVisible());
+
+  // The alarm stops at the next hour, since other levels are above 30, and starts again at the
+  // one after: only a start is announced.
+  S().SetFood(15);
+  S().SetHour(S().Hour + 1);
+  EXPECT_EQ(W->Announcement(), "Тревога: Жрачка 20%, Здоровье 25%");
+  S().SetHour(S().Hour + 1);
+  EXPECT_EQ(W->Announcement(), "Тревога: Жрачка 15%, Здоровье 25%");
+
+  S().SetFood(0);
+  S().CheckDeath();
+  EXPECT_EQ(W->Announcement(), "Студент умер от голода :-(");
+  EXPECT_TRUE(Boxes.contains("Игра окончена!"));
+  EXPECT_TRUE(Boxes.contains("Студент умер от голода :-("));
+}
+
+TEST_F(AccessibilityTest, TheSessionAnnouncesTheMarks) {
+  S().SetKnowledge(200);
+  W->Timer1->start();
+  QString announced;
+  QTimer closer;
+  closer.setInterval(5);
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal)
+      return;
+    if (modal == W->FResult)
+      announced = W->Announcement();
+    if (auto *d = qobject_cast<QDialog *>(modal))
+      d->accept();
+  });
+  closer.start();
+  S().SetDay(120);
+  QStringList marks;
+  for (int i = 1; i <= 5; ++i) {
+    const TMarkRow &m = MarkRow(S(), 1, i);
+    marks << QString::fromStdString(m.Subject.Utf8()) + ' ' + QString::number(m.Mark);
+  }
+  EXPECT_EQ(announced, "Результаты семестра: " + marks.join(", "));
+}
+
+} // namespace

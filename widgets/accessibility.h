@@ -1,0 +1,33 @@
+// What a screen reader gets of our own controls: the painted gauge reads as a progress bar
+// with its level as value, a label marked as a readout as a name and a number, an action label
+// as a button that can be pressed, and the announcer speaks a change that matters. Qt's
+// accessibility bridge carries all of it to the desktop (AT-SPI on Linux).
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+
+// Puts our accessible interfaces in front of Qt's; safe to call any number of times.
+void InstallAccessibleFactory();
+
+// The label shows a number: it is read as `name` with that number as value.
+void MarkAsReadout(QLabel *label, const QString &name);
+// Shows the number in a readout and tells the screen reader.
+void ShowReadout(QLabel *label, qint64 value);
+
+// An invisible status line for announcements: a screen reader speaks each text as it comes,
+// the way it speaks a desktop notification. It has no size and paints nothing.
+class TAnnouncer : public QWidget {
+  Q_OBJECT
+
+public:
+  explicit TAnnouncer(QWidget *parent);
+
+  void Announce(const QString &text);
+  QString Text() const { return FText; }
+
+private:
+  QString FText;
+};
