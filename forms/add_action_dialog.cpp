@@ -15,6 +15,8 @@ TFAddAction::TFAddAction(TStudent &s, QWidget *parent)
   ui->setupUi(this);
   ui->Actions->setAccessibleName(QStringLiteral("Действие"));
   ui->BeginTime->setAccessibleName(QStringLiteral("С, часов"));
+  ui->Label1->setBuddy(ui->BeginTime);
+  ui->Label3->setBuddy(ui->Duration);
   ui->Duration->setAccessibleName(QStringLiteral("В течении, часов"));
   setFont(SansFont(11));
   setFixedSize(289, 98);

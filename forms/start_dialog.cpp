@@ -32,7 +32,8 @@ TFStart::TFStart(TStudent &s, TStartLinks links, QWidget *parent)
                           Qt::MSWindowsFixedSizeDialogHint),
       S(s), Links(std::move(links)), ui(std::make_unique<Ui::TFStart>()) {
   ui->setupUi(this);
-  ui->univer->setAccessibleName(ui->Label2->text());
+  // A drop-down list is read as its choice, labelled by the text above it.
+  ui->Label2->setBuddy(ui->univer);
   ui->Image1->setAccessibleName(QStringLiteral("Квилло 1.0"));
   setModal(true);
   setFont(SansFont(11));

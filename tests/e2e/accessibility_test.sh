@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# The real qo read through the desktop's accessibility service (AT-SPI), as a screen reader
+# reads it: a session bus of its own, the accessibility bus switched on as a screen reader
+# switches it on, and the game on a virtual desktop. Skips only where the buses cannot start.
+set -uo pipefail
+qo=$(realpath "$1")
+shots=$(realpath -m "$2")
+here=$(cd "$(dirname "$0")" && pwd)
+top=$(cd "$here/../.." && pwd)
+launcher=/usr/libexec/at-spi-bus-launcher
+python=/usr/bin/python3 # Debian's, with pyatspi; not whatever python3 comes first on the PATH
+
+if [ -z "${QO_A11Y_SESSION:-}" ]; then
+  for tool in Xvfb openbox trayer xdotool xwininfo import dbus-run-session dbus-send; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps)"; exit 1; }
+  done
+  [ -x "$launcher" ] || { echo "FAIL: at-spi2-core is missing (scripts/install-deps)"; exit 1; }
+  "$python" -c 'import pyatspi' 2>/dev/null ||
+    { echo "FAIL: python3-pyatspi is missing (scripts/install-deps)"; exit 1; }
+  # A session bus of the test's own, so that no desktop's screen reader hears the test.
+  QO_A11Y_SESSION=1 dbus-run-session -- bash "$0" "$@"
+  rc=$?
+  # dbus-run-session exits 127 when it cannot start the bus at all.
+  if [ "$rc" -eq 127 ]; then
+    echo "SKIP: no session bus could be started"
+    exit 77
+  fi
+  exit "$rc"
+fi
+
+# shellcheck source=../../scripts/e2e-desktop
+. "$top/scripts/e2e-desktop"
+work=$(mktemp -d)
+mkdir -p "$shots"
+cleanup() {
+  [ -n "${game:-}" ] && kill "$game" 2>/dev/null
+  e2e_stop
+  rm -rf "$work"
+}
+trap cleanup EXIT
+e2e_start || exit 1
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+# The session bus starts the accessibility bus when first asked for it, as on a desktop.
+bus_up() {
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+    >/dev/null 2>&1
+}
+if ! wait_for 10 bus_up; then
+  echo "SKIP: the accessibility bus did not start"
+  exit 77
+fi
+# What a screen reader does when it starts: every toolkit then exposes its windows.
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+  org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
+  variant:boolean:true >/dev/null || { echo "SKIP: the accessibility bus cannot be enabled"; exit 77; }
+
+cp -r "$top/big" "$work/" 2>/dev/null
+(cd "$work" && exec "$qo") >"$work/qo.log" 2>&1 &
+game=$!
+
+"$python" "$here/accessibility_check.py"
+rc=$?
+import -window root "$shots/accessibility-plan.png"
+if [ "$rc" -ne 0 ]; then
+  echo "log of qo:"
+  cat "$work/qo.log"
+fi
+exit "$rc"
