@@ -36,6 +36,7 @@ TFAddAction::TFAddAction(TStudent &s, QWidget *parent)
 
   connect(ui->Actions, &QComboBox::currentIndexChanged, this, &TFAddAction::ChooseAction);
   connect(ui->BeginTime, &QComboBox::currentIndexChanged, this, &TFAddAction::ChooseStartHour);
+  MakePlainButton(*ui->bOk);
   connect(ui->bOk, &QPushButton::clicked, this, &TFAddAction::AddEntry);
 }
 

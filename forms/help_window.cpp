@@ -61,6 +61,7 @@ TFHelp::TFHelp(QWidget *parent)
   setFont(SansFont(11));
   setFixedSize(538, 408);
   ui->Memo1->setPlainText(HelpText);
+  MakePlainButton(*ui->Button1);
   connect(ui->Button1, &QPushButton::clicked, this, &QDialog::accept);
 }
 

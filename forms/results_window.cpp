@@ -38,7 +38,7 @@ TFResult::~TFResult() { delete ui; }
 void TFResult::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
   if (!event->spontaneous()) {
-    move(394, 180);
+    PlaceWindow(*this, QPoint(394, 180));
     FormShow();
   }
 }

@@ -43,6 +43,7 @@ TFTip::TFTip(TStudent &s, QWidget *parent)
   ui->Label2->setText(TipText);
 
   connect(ui->CheckBox1, &QCheckBox::toggled, this, &TFTip::SetNoTip);
+  MakePlainButton(*ui->Button1);
   connect(ui->Button1, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -51,7 +52,7 @@ TFTip::~TFTip() { delete ui; }
 void TFTip::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
   if (!event->spontaneous())
-    move(TipPlace);
+    PlaceWindow(*this, TipPlace);
 }
 
 void TFTip::SetNoTip() { Student.NoTip = ui->CheckBox1->isChecked() ? 1 : 0; }

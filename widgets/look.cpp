@@ -1,6 +1,9 @@
 #include "look.h"
 
+#include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
 #include <QWidget>
@@ -15,6 +18,21 @@ QFont PixelFont(const QStringList &families, int pixelSize, bool bold) {
   return f;
 }
 
+class TEnterPresses : public QObject {
+public:
+  using QObject::QObject;
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent *>(event)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        static_cast<QPushButton *>(watched)->click();
+        return true;
+      }
+    }
+    return false;
+  }
+};
+
 } // namespace
 
 QFont SansFont(int pixelSize, bool bold) {
@@ -27,9 +45,17 @@ QFont SerifFont(int pixelSize, bool bold) {
                    bold);
 }
 
+void PlaceWindow(QWidget &window, QPoint place) { window.setGeometry(QRect(place, window.size())); }
+
 void CentreOnScreen(QWidget &window) {
   if (const QScreen *screen = window.screen())
-    window.move(screen->availableGeometry().center() - window.rect().center());
+    PlaceWindow(window, screen->availableGeometry().center() - window.rect().center());
+}
+
+void MakePlainButton(QPushButton &button) {
+  button.setDefault(false);
+  button.setAutoDefault(false);
+  button.installEventFilter(new TEnterPresses(&button));
 }
 
 void SetUpGrid(QTableWidget &grid, const QList<int> &columnWidths, int rows, int rowHeight,

@@ -4,15 +4,24 @@
 
 #include <QFont>
 #include <QList>
+#include <QPoint>
 
+class QPushButton;
 class QTableWidget;
 class QWidget;
 
 QFont SansFont(int pixelSize, bool bold = false);  // MS Sans Serif, Arial
 QFont SerifFont(int pixelSize, bool bold = false); // Times New Roman
 
+// Puts a top-level window with its client area at `place`, the same on every opening. (move()
+// counts the frame once Qt knows it, and on X11 the window manager then counts it again.)
+void PlaceWindow(QWidget &window, QPoint place);
 // Centres a top-level window on the screen it is on.
 void CentreOnScreen(QWidget &window);
+
+// A plain button of the old layouts: Enter presses it while it has the focus and never from
+// elsewhere in its window, where Qt would make a dialog's first button its default.
+void MakePlainButton(QPushButton &button);
 
 // A string grid of the old toolkit: fixed columns and rows, a heading row that is the grid's
 // own header, whole-row selection, nothing editable, no horizontal scroll bar; every cell has

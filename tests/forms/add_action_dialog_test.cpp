@@ -160,4 +160,29 @@ TEST_F(AddActionTest, TheCloseBoxWritesNothing) {
   EXPECT_TRUE(S.Plan == before);
 }
 
+TEST_F(AddActionTest, EnterPressesOkOnlyWhileOkHasTheFocus) {
+  const TPlan before = S.Plan;
+  auto *ok = Add->findChild<QPushButton *>("bOk");
+  EXPECT_FALSE(ok->isDefault());
+  Run(
+      1,
+      [&] {
+        Actions->setCurrentIndex(6); // music
+        for (QWidget *w : {static_cast<QWidget *>(Actions), static_cast<QWidget *>(BeginTime),
+                           static_cast<QWidget *>(Duration)}) {
+          w->setFocus();
+          QTest::keyClick(w, Qt::Key_Return);
+          QTest::keyClick(w, Qt::Key_Enter);
+        }
+        EXPECT_TRUE(Add->isVisible());
+        EXPECT_TRUE(S.Plan == before);
+        ok->setFocus();
+        QTest::keyClick(ok, Qt::Key_Return);
+        EXPECT_FALSE(Add->isVisible());
+        EXPECT_EQ(S.Plan[1][0], (TPlanCell{7, 3}));
+        Add->close(); // already closed: the run ends either way
+      },
+      false);
+}
+
 } // namespace

@@ -424,6 +424,26 @@ TEST_F(WindowTest, TipBoxSetsNoTipOnlyWhenItChanges) {
   EXPECT_EQ(S.NoTip, 0);
 }
 
+// Their Ok is a plain button: Enter elsewhere in the window does not close it.
+TEST_F(WindowTest, TipAndHelpCloseOnEnterOnlyFromTheirOkButton) {
+  TFTip tip(S, nullptr);
+  TFHelp help(nullptr);
+  for (auto [window, away] :
+       {std::pair<QWidget *, QWidget *>{&tip, &Find<QCheckBox>(tip, "CheckBox1")},
+        std::pair<QWidget *, QWidget *>{&help, &Find<QPlainTextEdit>(help, "Memo1")}}) {
+    SCOPED_TRACE(window->windowTitle().toStdString());
+    window->show();
+    auto &ok = Find<QPushButton>(*window, "Button1");
+    EXPECT_FALSE(ok.isDefault());
+    away->setFocus();
+    QTest::keyClick(away, Qt::Key_Return);
+    EXPECT_TRUE(window->isVisible());
+    ok.setFocus();
+    QTest::keyClick(&ok, Qt::Key_Return);
+    EXPECT_FALSE(window->isVisible());
+  }
+}
+
 TEST_F(WindowTest, TipShowsItsFiveLines) {
   TFTip w(S, nullptr);
   const QStringList lines = Find<QLabel>(w, "Label2").text().split("\r\n");
