@@ -30,7 +30,7 @@ TFAct::TFAct(TStudent &s, QWidget *parent)
   setFont(SansFont(11));
   setAutoFillBackground(true);
   Paint(this, kRest);
-  setFixedSize(328, 385);
+  setFixedSize(ClientWidth, ClientHeight);
 
   FStatusLeft = new QLabel(ui->sbar);
   FStatusLeft->setObjectName("sbarPanel0");

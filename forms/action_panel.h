@@ -15,6 +15,9 @@ class TFAct : public QDialog {
   Q_OBJECT
 
 public:
+  static constexpr int ClientWidth = 328;
+  static constexpr int ClientHeight = 385;
+
   TFAct(TStudent &s, QWidget *parent);
   ~TFAct() override;
 

@@ -1,5 +1,7 @@
 #include "main_window.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -503,8 +505,9 @@ void TFMain::ToggleActionPanel() {
   const int decoration = main.width() - width();
   const QRect panel = FAct->frameGeometry();
   const int panelWidth = panel.width() > FAct->width() ? panel.width() : FAct->width() + decoration;
-  // The same title bar on both: equal client heights make equal outer heights.
-  FAct->setFixedHeight(height());
+  // The same title bar on both: equal client heights make equal outer heights. Never below the
+  // panel's own height, where its status bar would cover the last row of actions.
+  FAct->setFixedHeight(std::max(height(), TFAct::ClientHeight));
   const QRect screenArea = screen() ? screen()->geometry() : QRect(0, 0, 1024, 768);
   const TPanelPlacement place =
       PlacePanel(main.left() - screenArea.left(), main.width(), panelWidth, screenArea.width());

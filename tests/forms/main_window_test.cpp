@@ -770,7 +770,13 @@ TEST_F(MainWindowTest, TheBigButtonTogglesTheActionPanelBesideTheWindow) {
       main.left(), main.width(), W->FAct->frameGeometry().width(), W->screen()->geometry().width());
   EXPECT_EQ(W->FAct->frameGeometry().left(), place.PanelLeft);
   EXPECT_EQ(W->FAct->frameGeometry().top(), main.top());
-  EXPECT_EQ(W->FAct->height(), W->height());
+  EXPECT_EQ(W->FAct->height(), std::max(W->height(), TFAct::ClientHeight));
+  // The status bar leaves every action's bevel whole.
+  const int statusTop = W->FAct->findChild<QWidget *>(QStringLiteral("sbar"))->geometry().top();
+  for (int n = 1; n <= 22; ++n)
+    EXPECT_LE(W->FAct->findChild<QWidget *>(QStringLiteral("Panel%1").arg(n))->geometry().bottom(),
+              statusTop - 1)
+        << n;
   button->click();
   EXPECT_FALSE(W->FAct->isVisible());
 }
