@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
@@ -146,6 +147,21 @@ TEST_F(PlanWindowTest, ShowsTheDefaultPlanDayByDay) {
   Tab(Mon);
   EXPECT_EQ(Rows().value(0), QStringList({"0:00", "7:00", kSleep}));
   EXPECT_TRUE(cbGo->isEnabled());
+}
+
+TEST_F(PlanWindowTest, TheScrollBarAppearsOnlyWhenTheDayOverflowsTheGrid) {
+  Open();
+  Tab(Tue);
+  auto *grid = Plan->findChild<QTableWidget *>("StrGrid");
+  QApplication::processEvents();
+  EXPECT_FALSE(grid->verticalScrollBar()->isVisible());
+  for (int h = 0; h < 23; h += 2)
+    S.PlanAction(2, h, 7, 1); // twelve hours of music on Tuesday
+  Tab(Wed);
+  Tab(Tue);
+  EXPECT_EQ(Plan->RowCount(), 15); // the header, Monday night's sleep, twelve, one empty
+  // The grid lays itself out when the events come round.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return grid->verticalScrollBar()->isVisible(); }, 2000));
 }
 
 TEST_F(PlanWindowTest, AnEntryEndingAtMidnightStaysOnItsDay) {
