@@ -12,8 +12,6 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QTimer>
 
 #include "about_window.h"
@@ -144,12 +142,7 @@ void TFMain::SetUpLook() {
   ui->GroupBox1->setFont(SansFont(12));
   ui->Label9->setFont(SerifFont(13));
 
-  // The classic style draws a group box title on its frame line, as the game was laid out for.
-  if (QStyle *classic = QStyleFactory::create(QStringLiteral("Windows"))) {
-    classic->setParent(this);
-    for (QGroupBox *g : {ui->GroupBox1, ui->GroupBox2, ui->GroupBox3, ui->GroupBox4})
-      g->setStyle(classic);
-  }
+  UseClassicFrames(*this, {ui->GroupBox1, ui->GroupBox2, ui->GroupBox3, ui->GroupBox4});
 
   ui->Image1->setProperty("picture", QString());
   const QString glyph = QStringLiteral(":/button.png");

@@ -95,6 +95,7 @@ TFZachetka::TFZachetka(TStudent &s, QWidget *parent)
   ui->TC->SetTabWidth(112);
   SetUpMarkGrid(*ui->SG1, 194);
   SetUpMarkGrid(*ui->SG2, 194);
+  UseClassicFrames(*this, {ui->box1, ui->box2});
   ui->BitBtn1->setIcon(OkGlyph());
 
   connect(tabs, &QTabBar::currentChanged, this, &TFZachetka::ShowChosenCourse);

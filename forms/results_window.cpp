@@ -30,6 +30,7 @@ TFResult::TFResult(TStudent &s, QWidget *parent)
   setFont(SansFont(11));
   setFixedSize(380, 185);
   SetUpMarkGrid(*ui->SG, 275);
+  UseClassicFrames(*this, {ui->GroupBox1});
   connect(ui->Button1, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -1,10 +1,13 @@
 #include "look.h"
 
 #include <QEvent>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTableWidget>
 #include <QWidget>
 
@@ -50,6 +53,15 @@ void PlaceWindow(QWidget &window, QPoint place) { window.setGeometry(QRect(place
 void CentreOnScreen(QWidget &window) {
   if (const QScreen *screen = window.screen())
     PlaceWindow(window, screen->availableGeometry().center() - window.rect().center());
+}
+
+void UseClassicFrames(QWidget &window, const QList<QGroupBox *> &boxes) {
+  QStyle *classic = QStyleFactory::create(QStringLiteral("Windows"));
+  if (!classic)
+    return;
+  classic->setParent(&window);
+  for (QGroupBox *box : boxes)
+    box->setStyle(classic);
 }
 
 void MakePlainButton(QPushButton &button) {

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPoint>
 
+class QGroupBox;
 class QPushButton;
 class QTableWidget;
 class QWidget;
@@ -18,6 +19,10 @@ QFont SerifFont(int pixelSize, bool bold = false); // Times New Roman
 void PlaceWindow(QWidget &window, QPoint place);
 // Centres a top-level window on the screen it is on.
 void CentreOnScreen(QWidget &window);
+
+// Group boxes drawn as the game was laid out for: the caption on the frame line, the frame
+// round what the box holds. The classic style does that; the controls inside keep theirs.
+void UseClassicFrames(QWidget &window, const QList<QGroupBox *> &boxes);
 
 // A plain button of the old layouts: Enter presses it while it has the focus and never from
 // elsewhere in its window, where Qt would make a dialog's first button its default.

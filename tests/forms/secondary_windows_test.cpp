@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
@@ -65,6 +67,27 @@ template <class T> T &Find(const QWidget &window, const char *name) {
   return *w;
 }
 
+// The group box as the game's layouts draw it: the caption on the frame's top line, and the
+// grid it holds wholly inside the frame.
+testing::AssertionResult FramedLikeTheMainWindow(const QGroupBox &box, const QWidget &grid) {
+  QStyleOptionGroupBox opt;
+  opt.initFrom(&box);
+  opt.text = box.title();
+  opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+  const QRect frame =
+      box.style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxFrame, &box);
+  const QRect label =
+      box.style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, &box);
+  if (!(label.top() < frame.top() && frame.top() < label.bottom()))
+    return testing::AssertionFailure() << "caption " << label.top() << ".." << label.bottom()
+                                       << " is off the frame line at " << frame.top();
+  if (!frame.adjusted(1, 1, -1, -1).contains(grid.geometry()))
+    return testing::AssertionFailure()
+           << "the grid at " << grid.y() << ".." << grid.geometry().bottom() << " leaves the frame "
+           << frame.top() << ".." << frame.bottom();
+  return testing::AssertionSuccess();
+}
+
 QString SubjectName(int semester, int row) {
   return QString("Предмет %1.%2").arg(semester).arg(row);
 }
@@ -111,6 +134,8 @@ TEST_F(WindowTest, ResultsListTheSemesterJustExamined) {
   }
   EXPECT_EQ(w.windowTitle(), "Результаты семестра");
   EXPECT_EQ(w.size(), QSize(380, 185));
+  EXPECT_TRUE(
+      FramedLikeTheMainWindow(Find<QGroupBox>(w, "GroupBox1"), Find<QTableWidget>(w, "SG")));
 }
 
 // --- Record book ------------------------------------------------------------------------
@@ -132,6 +157,8 @@ TEST_F(WindowTest, RecordBookOfANewStudentHasNoMarks) {
         for (int col = 0; col < 2; ++col)
           EXPECT_EQ(Cell(Find<QTableWidget>(w, grid), col, row), "") << grid << row << col;
   }
+  EXPECT_TRUE(FramedLikeTheMainWindow(Find<QGroupBox>(w, "box1"), Find<QTableWidget>(w, "SG1")));
+  EXPECT_TRUE(FramedLikeTheMainWindow(Find<QGroupBox>(w, "box2"), Find<QTableWidget>(w, "SG2")));
 }
 
 TEST_F(WindowTest, RecordBookOpensOnTheCurrentCourse) {
