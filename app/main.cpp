@@ -1,8 +1,6 @@
 // qo: the game Quillo.
 #include <QApplication>
 #include <QDir>
-#include <QFile>
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QTimer>
 #include <QTranslator>
@@ -21,6 +19,7 @@ int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "xcb");
 
   QApplication app(argc, argv);
+  QApplication::setStyle(ApplicationStyle());
   QGuiApplication::setDesktopFileName(QStringLiteral("org.quillo.Quillo"));
   // The title of the message boxes. Not the display name: X11 would add that to every caption.
   QApplication::setApplicationName(QStringLiteral("Quillo"));
@@ -29,9 +28,7 @@ int main(int argc, char **argv) {
   // The game's face, MS Sans Serif 11 px in the old layouts, as every window's default: one
   // font to resolve at start-up instead of the platform's and then ours.
   QApplication::setFont(SansFont(11));
-  const QString icon = QStringLiteral(":/icons/quillo.png");
-  if (QFile::exists(icon))
-    QApplication::setWindowIcon(QIcon(icon));
+  QApplication::setWindowIcon(ApplicationIcon());
   // A second start in the same folder brings the running game forward and ends.
   TOneGame oneGame(QDir::currentPath());
   if (!oneGame.Claim())
@@ -47,7 +44,10 @@ int main(int argc, char **argv) {
                    QStringLiteral("/" QO_DATADIR_FROM_PROGRAM));
   AddPictureFolder(QStringLiteral(QO_DATADIR));
 
+  // The main window is on screen first; the rest follows before any input reaches it, and the
+  // start dialog once the event loop runs.
   TFMain main;
+  main.ShowAndPaint();
   main.CreateWindows();
   QObject::connect(&oneGame, &TOneGame::ShowRequested, &main, &TFMain::Restore);
   QTimer::singleShot(0, &main, &TFMain::Present);

@@ -5,6 +5,7 @@
 
 #include "QoClasses.h"
 #include "look.h"
+#include "pictures.h"
 #include "shadow_label.h"
 #include "ui_action_panel.h"
 
@@ -127,8 +128,8 @@ void TFAct::LoadIcons() {
     return;
   FIconsLoaded = true;
   for (int n = 1; n <= 22; ++n) {
-    const QPixmap icon = QIcon(QStringLiteral(":/act/act%1.png").arg(n, 2, 10, QLatin1Char('0')))
-                             .pixmap(QSize(32, 30));
+    const QPixmap icon = ScreenPixmap(
+        QStringLiteral(":/act/act%1.png").arg(n, 2, 10, QLatin1Char('0')), devicePixelRatio());
     if (!icon.isNull())
       findChild<QLabel *>(QStringLiteral("Image%1").arg(n))->setPixmap(icon);
   }

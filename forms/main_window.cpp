@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
@@ -13,6 +14,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include "about_window.h"
 #include "accessibility.h"
@@ -119,7 +121,6 @@ TFMain::TFMain(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
 
   FormCreate();
   Timer1->start();
-  TrayIcon1->Show();
 }
 
 TFMain::~TFMain() {
@@ -145,11 +146,12 @@ void TFMain::SetUpLook() {
   UseClassicFrames(*this, {ui->GroupBox1, ui->GroupBox2, ui->GroupBox3, ui->GroupBox4});
 
   ui->Image1->setProperty("picture", QString());
-  const QString glyph = QStringLiteral(":/button.png");
-  if (QFile::exists(glyph)) {
-    const QPixmap pm(glyph);
+  // The pictures come decoded at the label's size: a scaling label would keep two more copies.
+  ui->Image1->setScaledContents(false);
+  const QPixmap glyph = ScreenPixmap(QStringLiteral(":/button.png"), devicePixelRatio());
+  if (!glyph.isNull()) {
     ui->SpeedButton1->setIcon(QIcon(glyph));
-    ui->SpeedButton1->setIconSize(pm.deviceIndependentSize().toSize().boundedTo(QSize(147, 53)));
+    ui->SpeedButton1->setIconSize(glyph.deviceIndependentSize().toSize().boundedTo(QSize(147, 53)));
   } else {
     ui->SpeedButton1->setText(QStringLiteral("Действия"));
   }
@@ -236,8 +238,6 @@ void TFMain::BuildMenus() {
 }
 
 void TFMain::FormCreate() {
-  FHider = new TTaskbarHider(this);
-
   FStudent = std::make_unique<TStudent>();
   FKeeper = std::make_unique<TDayKeeper>();
   FKeeper->Rating.LoadRating(FKeeper->RatingName);
@@ -296,6 +296,19 @@ void TFMain::FormCreate() {
   s.NewGame();
 }
 
+void TFMain::ShowAndPaint() {
+  Centre();
+  show();
+  // Only the window system's own events, so that no click or key reaches a window not yet
+  // created; they wait in the queue. A window that is never exposed is waited for a second.
+  QTimer wake;
+  wake.start(100);
+  QDeadlineTimer deadline(1000);
+  while (windowHandle() && !windowHandle()->isExposed() && !deadline.hasExpired())
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                    QEventLoop::WaitForMoreEvents);
+}
+
 void TFMain::CreateWindows() {
   if (FAct)
     return;
@@ -318,19 +331,27 @@ void TFMain::CreateWindows() {
   FRating = new TFRating(FKeeper->Rating, this);
   FZachetka = new TFZachetka(s, this);
   FHelp = new TFHelp(this);
+  TrayIcon1->Show();
+  // The taskbar rule: the hider applies it on this show and every one after.
+  FHider = new TTaskbarHider(this);
 }
 
-void TFMain::Present() {
+void TFMain::Centre() {
   if (!FCentred) {
     FCentred = true;
     CentreOnScreen(*this);
   }
+}
+
+void TFMain::Present() {
+  Centre();
   show();
   FormShow();
 }
 
 void TFMain::FormShow() {
-  FHider->HideTaskbarEntry();
+  if (FHider)
+    FHider->HideTaskbarEntry();
   if (!StartShown) {
     StartShown = true;
     if (FStart) {
@@ -377,10 +398,10 @@ void TFMain::ShowPicture(const std::string &path) {
   const QString file = FindPicture(relative);
   if (file.isEmpty())
     return;
-  const QImage image = LoadJpeg(file);
-  if (image.isNull())
+  const QPixmap picture = JpegPixmap(file, ui->Image1->size(), devicePixelRatio());
+  if (picture.isNull())
     return;
-  ui->Image1->setPixmap(QPixmap::fromImage(image));
+  ui->Image1->setPixmap(picture);
   ui->Image1->setProperty("picture", relative);
 }
 

@@ -58,7 +58,11 @@ public:
   TStudent &Student() { return *FStudent; }
   TDayKeeper &Keeper() { return *FKeeper; }
 
-  // Creates the other eleven windows, in their fixed order, once.
+  // At start-up: shows the main window and returns once it is painted, before anything its
+  // first paint does not need is made; input waits until then.
+  void ShowAndPaint();
+  // What the first paint does not need, made once right after it: the taskbar rule, the tray
+  // icon and the other eleven windows in their fixed order.
   void CreateWindows();
   // Shows the window as the program does at start and after a new game: centred the first
   // time, then the show handler (start dialog, clock display, day change, game clock).
@@ -137,6 +141,7 @@ protected:
 
 private:
   void FormCreate();
+  void Centre();
   void BuildMenus();
   void SetUpLook();
   void NameForScreenReaders();

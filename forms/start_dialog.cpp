@@ -1,14 +1,15 @@
 #include "start_dialog.h"
 
 #include <QFile>
+#include <QHideEvent>
 #include <QShowEvent>
 #include <QToolTip>
 #include <QValidator>
 
 #include "QoClasses.h"
-#include "jpeg.h"
 #include "look.h"
 #include "message_boxes.h"
+#include "pictures.h"
 #include "ui_start_dialog.h"
 
 // Refuses, as they are typed, characters that the save file's code page cannot hold, and
@@ -39,9 +40,9 @@ TFStart::TFStart(TStudent &s, TStartLinks links, QWidget *parent)
   setFont(SansFont(11));
   setFixedSize(240, 395);
 
-  const QImage title = LoadJpeg(":/title.jpg");
-  if (!title.isNull())
-    ui->Image1->setPixmap(QPixmap::fromImage(title));
+  // The title picture is decoded when the dialog opens and let go when it closes: the dialog
+  // comes up once at start and after a new game only.
+  ui->Image1->setScaledContents(false);
 
   const QFont caption = SerifFont(14, true);
   for (QLabel *l : {ui->Label1, ui->Label2}) {
@@ -73,8 +74,15 @@ void TFStart::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
   if (event->spontaneous())
     return;
+  ui->Image1->setPixmap(ScreenPixmap(QStringLiteral(":/title.jpg"), devicePixelRatio()));
   CentreOnScreen(*this);
   FormShow();
+}
+
+void TFStart::hideEvent(QHideEvent *event) {
+  QDialog::hideEvent(event);
+  if (!event->spontaneous())
+    ui->Image1->clear();
 }
 
 void TFStart::FormShow() {

@@ -43,6 +43,7 @@ public:
 
 protected:
   void showEvent(QShowEvent *event) override;
+  void hideEvent(QHideEvent *event) override;
 
 private:
   // The steps of "OK" short of closing; false when the name is empty.

@@ -6,6 +6,7 @@
 #include <QShowEvent>
 
 #include "look.h"
+#include "pictures.h"
 #include "ui_tip_window.h"
 
 const QString TFTip::TipText = "\r\n"
@@ -27,7 +28,7 @@ TFTip::TFTip(TStudent &s, QWidget *parent)
   setFont(SansFont(11));
   setFixedSize(359, 214);
 
-  const QPixmap picture(":/tip.png");
+  const QPixmap picture = ScreenPixmap(QStringLiteral(":/tip.png"), devicePixelRatio());
   if (!picture.isNull())
     ui->Image1->setPixmap(picture);
   for (auto [label, ground] : {std::pair{ui->Label1, QColor(0xFF, 0xD9, 0xA8)},

@@ -35,7 +35,7 @@ namespace {
 
 // The image lives in the caller's frame, so nothing setjmp comes back to is a local that
 // changed after it.
-bool Decode(const QByteArray &bytes, QImage *out) {
+bool Decode(const QByteArray &bytes, QSize atLeast, QImage *out) {
   jpeg_decompress_struct info{};
   TErrorManager err{};
   info.err = jpeg_std_error(&err.Base);
@@ -54,6 +54,12 @@ bool Decode(const QByteArray &bytes, QImage *out) {
     return false;
   }
   info.out_color_space = JCS_RGB;
+  info.scale_num = 1;
+  info.scale_denom = 1;
+  while (info.scale_denom < 8 && atLeast.isValid() &&
+         info.image_width / (info.scale_denom * 2) >= static_cast<JDIMENSION>(atLeast.width()) &&
+         info.image_height / (info.scale_denom * 2) >= static_cast<JDIMENSION>(atLeast.height()))
+    info.scale_denom *= 2;
   jpeg_start_decompress(&info);
   *out = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
                 QImage::Format_RGB888);
@@ -77,16 +83,16 @@ bool Decode(const QByteArray &bytes, QImage *out) {
 
 } // namespace
 
-QImage DecodeJpeg(const QByteArray &bytes) {
+QImage DecodeJpeg(const QByteArray &bytes, QSize atLeast) {
   QImage image;
-  if (bytes.isEmpty() || !Decode(bytes, &image))
+  if (bytes.isEmpty() || !Decode(bytes, atLeast, &image))
     return {};
   return image;
 }
 
-QImage LoadJpeg(const QString &path) {
+QImage LoadJpeg(const QString &path, QSize atLeast) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly))
     return {};
-  return DecodeJpeg(f.readAll());
+  return DecodeJpeg(f.readAll(), atLeast);
 }

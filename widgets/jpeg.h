@@ -6,6 +6,11 @@
 #include <QImage>
 #include <QString>
 
-QImage DecodeJpeg(const QByteArray &bytes);
+#include <QSize>
+
+// With a size, the decoder scales down by the largest of its own steps (1/2, 1/4, 1/8) that
+// still gives at least that size in both directions: a picture shown at half its size is
+// decoded at half its size, faster and in a quarter of the memory.
+QImage DecodeJpeg(const QByteArray &bytes, QSize atLeast = {});
 // Reads a file (or a ":/" resource) and decodes it.
-QImage LoadJpeg(const QString &path);
+QImage LoadJpeg(const QString &path, QSize atLeast = {});

@@ -2,14 +2,21 @@
 
 #include <QEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QIcon>
+#include <QImage>
 #include <QKeyEvent>
+#include <QPixmap>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTableWidget>
 #include <QWidget>
+
+#include "pictures.h"
 
 namespace {
 
@@ -36,7 +43,34 @@ public:
   }
 };
 
+class TApplicationStyle : public QProxyStyle {
+public:
+  QIcon standardIcon(StandardPixmap icon, const QStyleOption *option,
+                     const QWidget *widget) const override {
+    if (icon == SP_ToolBarHorizontalExtensionButton &&
+        (widget ? widget->layoutDirection() : QGuiApplication::layoutDirection()) ==
+            Qt::LeftToRight) {
+      if (FExtension.isNull())
+        for (const int side : {8, 16, 32}) {
+          const QImage image = LoadPng(
+              QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-%1.png")
+                  .arg(side));
+          if (!image.isNull())
+            FExtension.addPixmap(QPixmap::fromImage(image));
+        }
+      if (!FExtension.isNull())
+        return FExtension;
+    }
+    return QProxyStyle::standardIcon(icon, option, widget);
+  }
+
+private:
+  mutable QIcon FExtension;
+};
+
 } // namespace
+
+QStyle *ApplicationStyle() { return new TApplicationStyle; }
 
 QFont SansFont(int pixelSize, bool bold) {
   return PixelFont({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}, pixelSize,

@@ -8,8 +8,14 @@
 
 class QGroupBox;
 class QPushButton;
+class QStyle;
 class QTableWidget;
 class QWidget;
+
+// The platform's own style for the whole program, but for the one standard icon a menu bar
+// asks for when it is made (its overflow button): that one is read as PNG, since Qt's own way
+// of reading it loads every image plugin first, at start-up.
+QStyle *ApplicationStyle();
 
 QFont SansFont(int pixelSize, bool bold = false);  // MS Sans Serif, Arial
 QFont SerifFont(int pixelSize, bool bold = false); // Times New Roman

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
 #include <QRegularExpression>
@@ -9,6 +10,8 @@
 #include <QTimer>
 #include <algorithm>
 #include <utility>
+
+#include "pictures.h"
 
 namespace {
 
@@ -42,7 +45,7 @@ QList<QIcon> AlarmFrames() {
   std::sort(found.begin(), found.end());
   QList<QIcon> frames;
   for (const auto &f : found)
-    frames.append(QIcon(f.second));
+    frames.append(ScreenIcon(f.second, qApp->devicePixelRatio()));
   return frames;
 }
 
@@ -50,9 +53,9 @@ QList<QIcon> AlarmFrames() {
 
 TTrayIcon::TTrayIcon(QObject *parent)
     : QObject(parent), FIcon(new QSystemTrayIcon(this)), FTimer(new QTimer(this)) {
-  FNormal = QFile::exists(QStringLiteral(":/tray/normal.png"))
-                ? QIcon(QStringLiteral(":/tray/normal.png"))
-                : DrawnIcon(QColor(0x46, 0x82, 0xB4), QStringLiteral("К"));
+  FNormal = ScreenIcon(QStringLiteral(":/tray/normal.png"), qApp->devicePixelRatio());
+  if (FNormal.isNull())
+    FNormal = DrawnIcon(QColor(0x46, 0x82, 0xB4), QStringLiteral("К"));
   FIcon->setIcon(FNormal);
   FTimer->setInterval(FrameInterval);
   connect(FTimer, &QTimer::timeout, this, &TTrayIcon::NextFrame);

@@ -17,6 +17,7 @@ import ui
 
 BIG = ["love", "raznoe", "son_b", "uchoba", "tyapnut", "halava_big", "dengi", "kapec"]
 APP_ICON_SIZES = [16, 22, 32, 48, 64, 128, 256]
+WINDOW_ICON_SIZES = [16, 22, 32, 48, 64, 128]
 
 
 def build(builder, w, h, title):
@@ -62,8 +63,10 @@ def qrc(pics):
     for t in files:
         rel = t[len("app/"):]
         lines.append(f'  <file alias="{rel[len("res/"):]}">{rel}</file>')
-    lines.append('  <file alias="icons/quillo.png">../data/icons/hicolor/256x256/apps/quillo.png'
-                 '</file>')
+    # The window icon: the sizes window managers draw it at, read as they are (no scaling).
+    for s in WINDOW_ICON_SIZES:
+        lines.append(f'  <file alias="icons/quillo-{s}.png">'
+                     f'../data/icons/hicolor/{s}x{s}/apps/quillo.png</file>')
     lines += ['</qresource>', '</RCC>', '']
     return "\n".join(lines)
 

@@ -13,6 +13,7 @@ import xml.etree.ElementTree as ET
 
 BIG = ["love", "raznoe", "son_b", "uchoba", "tyapnut", "halava_big", "dengi", "kapec"]
 APP_ICON_SIZES = [16, 22, 32, 48, 64, 128, 256]
+WINDOW_ICON_SIZES = [16, 22, 32, 48, 64, 128]
 
 
 def expected(root):
@@ -110,14 +111,16 @@ def check_qrc(root):
             if p not in listed:
                 fail(f"app/resources.qrc: does not list {os.path.relpath(p, root)}")
     for key in [":/act/act01.png", ":/act/act22.png", ":/tray/normal.png", ":/tray/alarm1.png",
-                ":/title.jpg", ":/tip.png", ":/button.png", ":/icons/quillo.png"]:
+                ":/title.jpg", ":/tip.png", ":/button.png"] + \
+            [f":/icons/quillo-{s}.png" for s in WINDOW_ICON_SIZES]:
         if key not in aliases:
             fail(f"app/resources.qrc: the program loads {key}, which is not listed")
-    icon = aliases.get(":/icons/quillo.png")
-    if icon:
-        info, err = identify(icon)
-        if info is None or info[1:3] != ["256", "256"]:
-            fail(f"app/resources.qrc: :/icons/quillo.png is not a 256 x 256 picture {err}")
+    for s in WINDOW_ICON_SIZES:
+        icon = aliases.get(f":/icons/quillo-{s}.png")
+        if icon:
+            info, err = identify(icon)
+            if info is None or info[1:3] != [str(s), str(s)]:
+                fail(f"app/resources.qrc: :/icons/quillo-{s}.png is not a {s} x {s} picture {err}")
 
 
 def main():

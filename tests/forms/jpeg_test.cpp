@@ -27,6 +27,23 @@ TEST(Jpeg, WholePictureDecodesWithItsSize) {
   EXPECT_NEAR(c.blue(), 0xB4, 4);
 }
 
+// Asked for a size, the decoder halves as often as the picture stays at least that large.
+TEST(Jpeg, DecodesAtTheSizeItIsShownAt) {
+  const QByteArray bytes = Jpeg(290, 434);
+  const struct {
+    QSize asked, decoded;
+  } cases[] = {{{}, {290, 434}},         {{290, 434}, {290, 434}}, {{200, 300}, {290, 434}},
+               {{145, 217}, {145, 217}}, {{145, 218}, {290, 434}}, {{70, 100}, {73, 109}},
+               {{1, 1}, {37, 55}}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.asked.width() << " x " << c.asked.height());
+    const QImage image = DecodeJpeg(bytes, c.asked);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), c.decoded);
+    EXPECT_NEAR(image.pixelColor(image.width() / 2, image.height() / 2).blue(), 0xB4, 4);
+  }
+}
+
 TEST(Jpeg, DamagedInputGivesNoPicture) {
   const QByteArray whole = Jpeg(290, 434);
   QByteArray flipped = whole;

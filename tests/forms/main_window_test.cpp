@@ -810,6 +810,37 @@ TEST_F(MainWindowTest, TheStartDialogOpensAtStartAndAfterANewGameOnly) {
   EXPECT_TRUE(W->Timer1->isActive());
 }
 
+// While the start dialog waits for the player the game stands still: the clock ticks, but no
+// hour passes and nothing is written, however long he takes; his answer starts the game.
+TEST_F(MainWindowTest, NothingHappensBeforeTheStartDialogIsAnswered) {
+  TearDown();
+  W = std::make_unique<TFMain>();
+  int stamp = 0; // every tick a wall-clock minute later: each one would pass an hour
+  W->Student().Hooks.WallStamp = [&stamp] { return stamp = (stamp + 60) % 3600; };
+  const auto tick = [this] { return QMetaObject::invokeMethod(W->Timer1, "timeout"); };
+  W->CreateWindows();
+  const QStringList files = QDir::current().entryList(QDir::Files);
+  bool waited = false;
+  QTimer::singleShot(0, [&] {
+    QWidget *start = QApplication::activeModalWidget();
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->windowTitle(), "Загрузка студента");
+    EXPECT_TRUE(W->Timer1->isActive());
+    for (int i = 0; i < 5; ++i)
+      ASSERT_TRUE(tick());
+    EXPECT_EQ(S().Hour, 0);
+    EXPECT_EQ(Text("hours"), "0:00");
+    EXPECT_EQ(QDir::current().entryList(QDir::Files), files);
+    waited = true;
+    start->findChild<QAbstractButton *>(QStringLiteral("bOk"))->click();
+  });
+  W->Present();
+  ASSERT_TRUE(waited);
+  EXPECT_TRUE(QFile::exists(InWorkFolder("autosave.qo")));
+  ASSERT_TRUE(tick());
+  EXPECT_EQ(S().Hour, 1);
+}
+
 TEST_F(MainWindowTest, AnOpenedStudentsNameComesBackInTheStartDialog) {
   WriteOtherStudent(InWorkFolder("second.qo"));
   W->OpenD.Choose = [](const QString &) { return InWorkFolder("second.qo"); };
