@@ -1,6 +1,5 @@
 #include "action_panel.h"
 
-#include <QIcon>
 #include <QStatusBar>
 
 #include "QoClasses.h"

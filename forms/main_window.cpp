@@ -8,7 +8,6 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileDialog>
-#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
@@ -22,7 +21,6 @@
 #include "add_action_dialog.h"
 #include "gauge.h"
 #include "help_window.h"
-#include "jpeg.h"
 #include "look.h"
 #include "message_boxes.h"
 #include "options_window.h"

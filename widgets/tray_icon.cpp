@@ -1,7 +1,6 @@
 #include "tray_icon.h"
 
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
