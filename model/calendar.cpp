@@ -1,6 +1,8 @@
 #include "calendar.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <string_view>
 
 #include "numerals.h"
@@ -64,15 +66,17 @@ std::string WeekDayName(int weekDay) {
 }
 
 std::string DateText(const TCalendarDay &c) {
-  // Built in one buffer: it runs every game day.
+  // Put together in a buffer on the stack and copied once: it runs every game day.
   const std::string_view month =
       c.Month >= 1 && c.Month <= 12 ? MonthNames[static_cast<std::size_t>(c.Month - 1)] : "";
   const std::string_view weekDay =
       c.WeekDay <= 6 ? WeekDayNames[static_cast<std::size_t>(c.WeekDay)] : "";
-  std::string text;
-  text.reserve(2 + 1 + month.size() + 2 + weekDay.size());
-  text.append(std::to_string(c.MonthDay)).append(" ").append(month).append(", ").append(weekDay);
-  return text;
+  std::array<char, 64> text{};
+  char *at = std::to_chars(text.data(), text.data() + 12, c.MonthDay).ptr;
+  for (const std::string_view part :
+       {std::string_view(" "), month, std::string_view(", "), weekDay})
+    at = std::copy(part.begin(), part.end(), at);
+  return std::string(text.data(), at);
 }
 
 std::string DaysLeftVerb(std::int32_t day) {
