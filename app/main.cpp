@@ -9,6 +9,7 @@
 #include "main_window.h"
 #include "one_game.h"
 #include "pictures.h"
+#include "program_settings.h"
 
 int main(int argc, char **argv) {
   // On a Wayland session the game asks for XWayland: window placement beside the main window,
@@ -18,11 +19,10 @@ int main(int argc, char **argv) {
       !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY"))
     qputenv("QT_QPA_PLATFORM", "xcb");
 
+  UseRussianLocale();
   QApplication app(argc, argv);
   QApplication::setStyle(ApplicationStyle());
-  QGuiApplication::setDesktopFileName(QStringLiteral("org.quillo.Quillo"));
-  // The title of the message boxes. Not the display name: X11 would add that to every caption.
-  QApplication::setApplicationName(QStringLiteral("Quillo"));
+  SetProgramNames();
   // The game lives on in the tray with no window shown; only the main window's close ends it.
   QApplication::setQuitOnLastWindowClosed(false);
   // The game's face, MS Sans Serif 11 px in the old layouts, as every window's default: one

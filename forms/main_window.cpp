@@ -17,6 +17,7 @@
 
 #include "about_window.h"
 #include "accessibility.h"
+#include "desktop_notification.h"
 #include "action_panel.h"
 #include "add_action_dialog.h"
 #include "gauge.h"
@@ -111,7 +112,8 @@ TFMain::TFMain(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     return QFileDialog::getSaveFileName(this, QString(), proposal, kFilter, nullptr,
                                         QFileDialog::DontConfirmOverwrite);
   };
-  BeepSound = [] { QApplication::beep(); };
+  Notify = SendDesktopNotification;
+  Settings.Load();
 
   BuildMenus();
   setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
@@ -180,11 +182,13 @@ QString TFMain::Announcement() const { return FAnnouncer->Text(); }
 
 void TFMain::BuildMenus() {
   const auto item = [this](QMenu *menu, const char *name, const QString &caption,
-                           void (TFMain::*handler)()) {
+                           void (TFMain::*handler)(), const QKeySequence &keys = {}) {
     auto *a = new QAction(caption, this);
     a->setObjectName(QString::fromLatin1(name));
+    a->setShortcut(keys);
     menu->addAction(a);
     connect(a, &QAction::triggered, this, handler);
+    return a;
   };
   const auto separator = [this](QMenu *menu, const char *name) {
     auto *a = new QAction(this);
@@ -200,12 +204,14 @@ void TFMain::BuildMenus() {
 
   QMenuBar *bar = menuBar();
   QMenu *n1 = submenu(bar, "N1", QStringLiteral("&Файл"));
-  item(n1, "N19", QStringLiteral("Новая игра"), &TFMain::NewGame);
-  item(n1, "N8", QStringLiteral("Открыть"), &TFMain::OpenGame);
-  item(n1, "N9", QStringLiteral("Сохранить"), &TFMain::SaveGame);
-  item(n1, "N10", QStringLiteral("Сохранить как..."), &TFMain::SaveGameAs);
+  // The standard keys, the same on every desktop.
+  item(n1, "N19", QStringLiteral("Новая игра"), &TFMain::NewGame, Qt::CTRL | Qt::Key_N);
+  item(n1, "N8", QStringLiteral("Открыть"), &TFMain::OpenGame, Qt::CTRL | Qt::Key_O);
+  item(n1, "N9", QStringLiteral("Сохранить"), &TFMain::SaveGame, Qt::CTRL | Qt::Key_S);
+  item(n1, "N10", QStringLiteral("Сохранить как..."), &TFMain::SaveGameAs,
+       Qt::CTRL | Qt::SHIFT | Qt::Key_S);
   separator(n1, "N21");
-  item(n1, "N11", QStringLiteral("Выход"), &TFMain::Quit);
+  item(n1, "N11", QStringLiteral("Выход"), &TFMain::Quit, Qt::CTRL | Qt::Key_Q);
   QMenu *n2 = submenu(bar, "N2", QStringLiteral("&Опции"));
   item(n2, "N3", QStringLiteral("Опции"), &TFMain::ShowOptions);
   // Действия is a submenu of Опции, as in the tray's menu; only the bar's menus carry "&".
@@ -216,7 +222,7 @@ void TFMain::BuildMenus() {
   item(n6, "N23", QStringLiteral("Зачётка"), &TFMain::ShowRecordBook);
   QMenu *n4 = submenu(bar, "N4", QStringLiteral("&?"));
   item(n4, "N5", QStringLiteral("О программе"), &TFMain::ShowAbout);
-  item(n4, "N7", QStringLiteral("Помощь"), &TFMain::ShowHelp);
+  item(n4, "N7", QStringLiteral("Помощь"), &TFMain::ShowHelp, Qt::Key_F1);
 
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -232,6 +238,17 @@ void TFMain::BuildMenus() {
   item(PopupMenu1, "N17", QStringLiteral("Помощь"), &TFMain::ShowHelp);
   separator(PopupMenu1, "N16");
   item(PopupMenu1, "N18", QStringLiteral("Выход"), &TFMain::Quit);
+
+  // One checkable item in both menus, so that both always show the same state.
+  PauseAction = new QAction(QStringLiteral("Пауза"), this);
+  PauseAction->setObjectName(QStringLiteral("Pause"));
+  PauseAction->setCheckable(true);
+  PauseAction->setShortcuts({QKeySequence(Qt::Key_Pause), QKeySequence(Qt::Key_Space)});
+  connect(PauseAction, &QAction::triggered, this, &TFMain::TogglePause);
+  n2->addSeparator();
+  n2->addAction(PauseAction);
+  PopupMenu1->addSeparator();
+  PopupMenu1->addAction(PauseAction);
   TrayIcon1->SetPopupMenu(PopupMenu1);
 }
 
@@ -253,10 +270,9 @@ void TFMain::FormCreate() {
     FAnnouncer->Announce(FromModel(text));
     ShowMessage(this, FromModel(text));
   };
-  s.Hooks.Beep = [this] {
-    if (BeepSound)
-      BeepSound();
-  };
+  s.Hooks.Beep = [this] { Sounds.Play(TEventSound::WakeUp); };
+  s.Hooks.Died = [this](const std::string &cause) { TellPlayer(FromModel(cause)); };
+  FKeeper->Hooks.SessionBegins = [this] { TellPlayer(QStringLiteral("Началась сессия")); };
   FKeeper->Hooks.Info = [this](const std::string &text) { ShowInfo(this, FromModel(text)); };
   FKeeper->Hooks.Error = [this](const std::string &text) { ShowError(this, FromModel(text)); };
   FKeeper->Hooks.ShowResults = [this] {
@@ -318,7 +334,7 @@ void TFMain::CreateWindows() {
   links.UpdateMainCaption = [this] { SetStudentCaption(); };
   links.ShowError = [this](const QString &text) { ShowError(FStart, text); };
   FStart = new TFStart(s, std::move(links), this);
-  FOptions = new TFOptions(s, this);
+  FOptions = new TFOptions(s, Settings, this);
   FAct = new TFAct(s, this);
   FAbout = new TFAbout(this);
   // The plan window works with the add-entry dialog and the tip, so they come first.
@@ -377,7 +393,7 @@ void TFMain::SetStudentCaption() { setWindowTitle(FromModel(FStudent->MainCaptio
 
 void TFMain::OnHourTimer() {
   // A box opened inside a tick runs its own event loop; no second tick may start in it.
-  if (!FTickInstalled || FInTick)
+  if (!FTickInstalled || FInTick || FPaused)
     return;
   FInTick = true;
   try {
@@ -438,8 +454,8 @@ void TFMain::ShowHour(TStudent &Sender) {
                      ui->State->text() + lineBreak + numbers.join(QLatin1Char('/')));
 
   if (TrayIcon1->Animate()) {
-    if (Sender.Sound != 0 && BeepSound)
-      BeepSound();
+    if (Sender.Sound != 0)
+      Sounds.Play(TEventSound::Alarm);
     for (const std::int32_t v : levels)
       if (v > 30)
         TrayIcon1->SetAnimate(false);
@@ -463,7 +479,9 @@ void TFMain::AnnounceAlarm(const std::int32_t (&levels)[5]) {
     if (levels[i] <= 30)
       low << gauges[i]->accessibleName() + QLatin1Char(' ') + QString::number(levels[i]) +
                  QLatin1Char('%');
-  FAnnouncer->Announce(QStringLiteral("Тревога: ") + low.join(QStringLiteral(", ")));
+  const QString alarm = QStringLiteral("Тревога: ") + low.join(QStringLiteral(", "));
+  FAnnouncer->Announce(alarm);
+  TellPlayer(alarm);
 }
 
 void TFMain::Gauge(TGauge *g, std::int32_t level) {
@@ -590,6 +608,7 @@ bool TFMain::Load(const QString &fileName) {
 void TFMain::NewGame() {
   if (!MayLeaveGame())
     return;
+  SetPaused(false);
   TStudent &s = *FStudent;
   Timer1->stop();
   // The new game's automatic saves replace the career autosave.qo holds: it goes to backups/.
@@ -620,6 +639,7 @@ void TFMain::OpenGame() {
     FKeeper->BackupPending = pending;
     return;
   }
+  SetPaused(false);
   if (FStart)
     FStart->TakeLoaded();
   SetStudentCaption();
@@ -635,6 +655,19 @@ void TFMain::ShowModeless(QWidget *w) {
   w->show();
   w->raise();
   w->activateWindow();
+}
+
+void TFMain::SetPaused(bool on) {
+  FPaused = on;
+  PauseAction->setChecked(on);
+  TrayIcon1->SetPaused(on);
+}
+
+void TFMain::TogglePause() { SetPaused(!FPaused); }
+
+void TFMain::TellPlayer(const QString &text) {
+  if (Settings.TrayMessages && Notify)
+    Notify(QStringLiteral("Студент ") + FromModel(FStudent->Name.Utf8()), text);
 }
 
 void TFMain::ShowOptions() { ShowModeless(FOptions); }

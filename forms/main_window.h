@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "QoClasses.h"
+#include "event_sound.h"
+#include "program_settings.h"
 
 class QAction;
 class QMenu;
@@ -111,16 +113,25 @@ public:
   // The main window's caption for the student now loaded or named.
   void SetStudentCaption();
 
+  // The pause stops the game clock and nothing else; it survives the tray.
+  bool Paused() const { return FPaused; }
+  void SetPaused(bool on);
+  void TogglePause();
+
   TFileDialog OpenD;
   TFileDialog SaveD;
   bool StartShown = false;
   QTimer *Timer1 = nullptr;
   TTrayIcon *TrayIcon1 = nullptr;
   QMenu *PopupMenu1 = nullptr;
-  // The system beep; tests listen here.
-  std::function<void()> BeepSound;
   // What a screen reader was last told to speak (the alarm, a death, the session's results).
   QString Announcement() const;
+  QAction *PauseAction = nullptr; // "Пауза", at the end of the pop-up menu and of "Опции"
+  // The wake-up and alarm sounds; tests listen here.
+  TSoundPlayer Sounds = TSoundPlayer::Desktop();
+  // A desktop notification, sent while the options ask for them; tests listen here.
+  std::function<void(const QString &summary, const QString &body)> Notify;
+  TProgramSettings Settings;
 
   // The other windows; null until CreateWindows().
   TFStart *FStart = nullptr;
@@ -160,6 +171,8 @@ private:
   bool SaveAs();
   bool Load(const QString &fileName);
   void ShowModeless(QWidget *w);
+  // A desktop notification about the student, when the player asked for them.
+  void TellPlayer(const QString &text);
 
   std::unique_ptr<Ui::TFMain> ui;
   std::unique_ptr<TStudent> FStudent;
@@ -169,4 +182,5 @@ private:
   bool FTickInstalled = false;
   bool FInTick = false;
   bool FCentred = false;
+  bool FPaused = false;
 };

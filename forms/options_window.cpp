@@ -54,10 +54,10 @@ void TUpDown::resizeEvent(QResizeEvent *event) {
   FDown->setGeometry(0, half, width(), height() - half);
 }
 
-TFOptions::TFOptions(TStudent &s, QWidget *parent)
+TFOptions::TFOptions(TStudent &s, TProgramSettings &settings, QWidget *parent)
     : QWidget(parent,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      Student(s), ui(new Ui::TFOptions) {
+      Student(s), Settings(settings), ui(new Ui::TFOptions) {
   ui->setupUi(this);
   ui->ek->setAccessibleName(QStringLiteral("Час студента, сек."));
   setFont(SansFont(11));
@@ -110,6 +110,7 @@ void TFOptions::FormShow() {
   ui->AutoSave->setChecked(Student.AutoSave == 1);
   ui->IsSound->setChecked(Student.Sound == 1);
   ui->ek->setText(QString::number(Student.HourSeconds));
+  ui->MesTray->setChecked(Settings.TrayMessages);
 }
 
 void TFOptions::ApplyOptions() {
@@ -122,6 +123,10 @@ void TFOptions::ApplyOptions() {
   Student.AutoSave = ui->AutoSave->isChecked() ? 1 : 0;
   Student.Sound = ui->IsSound->isChecked() ? 1 : 0;
   Student.HourSeconds = seconds;
+  if (Settings.TrayMessages != ui->MesTray->isChecked()) {
+    Settings.TrayMessages = ui->MesTray->isChecked();
+    Settings.Save();
+  }
 }
 
 void TFOptions::ApplyAndClose() {

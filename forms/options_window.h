@@ -1,10 +1,12 @@
 // The three options of the game: sound, the automatic save each new day and the length of a
-// game hour in real seconds. Modeless: the game runs on while it is open.
+// game hour in real seconds; and the program's own setting of desktop notifications. Modeless:
+// the game runs on while it is open.
 #pragma once
 
 #include <QWidget>
 
 #include "QoClasses.h"
+#include "program_settings.h"
 
 class QLineEdit;
 class QToolButton;
@@ -40,7 +42,7 @@ class TFOptions : public QWidget {
   Q_OBJECT
 
 public:
-  TFOptions(TStudent &s, QWidget *parent);
+  TFOptions(TStudent &s, TProgramSettings &settings, QWidget *parent);
   ~TFOptions() override;
 
   void FormShow();
@@ -55,6 +57,7 @@ protected:
 
 private:
   TStudent &Student;
+  TProgramSettings &Settings;
   Ui::TFOptions *ui;
   bool FPutAway = false; // hidden into the tray with the main window, to come back as it was
 };

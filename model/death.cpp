@@ -27,6 +27,8 @@ void Say(const TStudentHooks &hooks, const std::string &text) {
   };
   for (const TCause &c : causes) {
     if (c.Level == 0) {
+      if (s.Hooks.Died)
+        s.Hooks.Died(c.Text);
       s.GameOver();
       Say(s.Hooks, c.Text);
     }

@@ -126,6 +126,7 @@ TDayLabels TDayKeeper::ChangeDay(TStudent &s) {
 
 void TDayKeeper::HoldSession(TStudent &s) {
   Call(s.Hooks.StopClock);
+  Call(Hooks.SessionBegins);
   Call(Hooks.Info, std::string(SessionOpening));
 
   const int failed = MakeMarks(s);

@@ -9,6 +9,7 @@
 #include "student.h"
 
 struct TSessionHooks {
+  std::function<void()> SessionBegins;                // before the session's first box
   std::function<void(const std::string &text)> Info;  // information box with OK
   std::function<void(const std::string &text)> Error; // error box: a file that failed
   std::function<void()> ShowResults;                  // semester results, modal

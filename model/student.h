@@ -38,6 +38,9 @@ struct TStudentHooks {
   std::function<bool()> ClockRunning; // whether the game clock runs; empty counts as stopped
   std::function<void(const std::string &text)> Message; // plain OK box, UTF-8
   std::function<void()> Beep;
+  // A death, with the cause the message box tells; comes before the game-over boxes, so that
+  // a player away from the window hears of it.
+  std::function<void(const std::string &cause)> Died;
   std::function<int()> WallStamp;   // 60 * minute + second of local time
   std::function<int(int n)> Random; // uniform 0..n-1; replaces the generator when set
 };

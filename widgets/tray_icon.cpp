@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QRegularExpression>
@@ -48,6 +49,21 @@ QList<QIcon> AlarmFrames() {
   return frames;
 }
 
+// The same picture in shades of grey, lightened, its transparency kept.
+QIcon Greyed(const QIcon &icon) {
+  QImage image = icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < image.height(); ++y) {
+    auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      const int grey = 96 + qGray(line[x]) * 5 / 8;
+      line[x] = qRgba(grey, grey, grey, qAlpha(line[x]));
+    }
+  }
+  return QIcon(QPixmap::fromImage(image));
+}
+
+const QString kPauseMark = QStringLiteral(" (пауза)");
+
 } // namespace
 
 TTrayIcon::TTrayIcon(QObject *parent)
@@ -55,7 +71,7 @@ TTrayIcon::TTrayIcon(QObject *parent)
   FNormal = ScreenIcon(QStringLiteral(":/tray/normal.png"), qApp->devicePixelRatio());
   if (FNormal.isNull())
     FNormal = DrawnIcon(QColor(0x46, 0x82, 0xB4), QStringLiteral("К"));
-  FIcon->setIcon(FNormal);
+  ShowIcon(FNormal);
   FTimer->setInterval(FrameInterval);
   connect(FTimer, &QTimer::timeout, this, &TTrayIcon::NextFrame);
   connect(FIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
@@ -66,11 +82,34 @@ TTrayIcon::TTrayIcon(QObject *parent)
 
 TTrayIcon::~TTrayIcon() = default;
 
+QString TTrayIcon::Hint() const {
+  if (!FPaused)
+    return FHint;
+  QString shown = FHint;
+  const qsizetype end = shown.indexOf(QLatin1Char('\n'));
+  return shown.insert(end < 0 ? shown.size() : end, kPauseMark);
+}
+
 void TTrayIcon::SetHint(const QString &hint) {
   if (hint == FHint)
     return;
   FHint = hint;
-  FIcon->setToolTip(hint);
+  FIcon->setToolTip(Hint());
+}
+
+void TTrayIcon::SetPaused(bool on) {
+  if (on == FPaused)
+    return;
+  FPaused = on;
+  FIcon->setToolTip(Hint());
+  ShowIcon(FShown);
+}
+
+QIcon TTrayIcon::ShownIcon() const { return FIcon->icon(); }
+
+void TTrayIcon::ShowIcon(const QIcon &icon) {
+  FShown = icon;
+  FIcon->setIcon(FPaused ? Greyed(icon) : icon);
 }
 
 void TTrayIcon::SetPopupMenu(QMenu *menu) { FIcon->setContextMenu(menu); }
@@ -86,11 +125,11 @@ void TTrayIcon::SetAnimate(bool on) {
         FFrames = {DrawnIcon(QColor(0xE0, 0x20, 0x20), QStringLiteral("!")), FNormal};
     }
     FFrame = 0;
-    FIcon->setIcon(FFrames.first());
+    ShowIcon(FFrames.first());
     FTimer->start();
   } else {
     FTimer->stop();
-    FIcon->setIcon(FNormal);
+    ShowIcon(FNormal);
   }
 }
 
@@ -101,5 +140,5 @@ void TTrayIcon::Hide() { FIcon->hide(); }
 
 void TTrayIcon::NextFrame() {
   FFrame = (FFrame + 1) % FFrames.size();
-  FIcon->setIcon(FFrames[FFrame]);
+  ShowIcon(FFrames[FFrame]);
 }

@@ -1,6 +1,7 @@
 // The notification-area icon: a hint, a context menu, a double-click signal and an alarm
 // animation that cycles the frames ":/tray/alarm1.png", ":/tray/alarm2.png", ... every 100 ms.
 // The frame timer runs only while the icon animates. Without the pictures it draws its own.
+// While the game is paused the icon is shown in grey and the hint's first line says so.
 #pragma once
 
 #include <QIcon>
@@ -23,13 +24,19 @@ public:
   explicit TTrayIcon(QObject *parent = nullptr);
   ~TTrayIcon() override;
 
-  QString Hint() const { return FHint; }
+  // The hint as shown, with the pause mark when paused.
+  QString Hint() const;
   void SetHint(const QString &hint);
   void SetPopupMenu(QMenu *menu);
 
   bool Animate() const { return FAnimate; }
   void SetAnimate(bool on);
   bool FrameTimerActive() const;
+
+  bool Paused() const { return FPaused; }
+  void SetPaused(bool on);
+  // The picture the tray shows now.
+  QIcon ShownIcon() const;
 
   void Show();
   void Hide();
@@ -39,6 +46,7 @@ signals:
 
 private:
   void NextFrame();
+  void ShowIcon(const QIcon &icon);
 
   QSystemTrayIcon *FIcon;
   QTimer *FTimer;
@@ -47,4 +55,6 @@ private:
   qsizetype FFrame = 0;
   QString FHint;
   bool FAnimate = false;
+  bool FPaused = false;
+  QIcon FShown; // the icon in colour; the tray shows it greyed while paused
 };

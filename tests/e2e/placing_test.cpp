@@ -80,7 +80,7 @@ struct PlacingTest : ::testing::Test {
   void SetUp() override {
     SetBoxResponder([](const TBoxRequest &) { return QMessageBox::Ok; });
     W = std::make_unique<TFMain>();
-    W->BeepSound = [] {};
+    W->Sounds = {};
     W->CreateWindows();
     W->Student().NoTip = 1; // the tip is opened on its own below
     AcceptNextModal();

@@ -82,7 +82,7 @@ struct AccessibilityTest : ::testing::Test {
       return QMessageBox::Ok;
     });
     W = std::make_unique<TFMain>();
-    W->BeepSound = [] {};
+    W->Sounds = {};
     W->CreateWindows();
     QTimer::singleShot(0, [] {
       if (auto *ok = QApplication::activeModalWidget()->findChild<QAbstractButton *>("bOk"))

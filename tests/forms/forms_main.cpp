@@ -1,17 +1,24 @@
 // Window tests run real windows on the offscreen platform, in a folder of their own so that
-// the automatic save and the rating file never touch the checkout.
+// the automatic save, the rating file and the program's settings never touch the checkout or
+// the player's home.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "program_settings.h"
+
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  QApplication::setApplicationName("Quillo");
   QTemporaryDir work;
   if (!work.isValid() || !QDir::setCurrent(work.path()))
     return 2;
+  // The program's settings go to the run's own folder, never the player's.
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(work.filePath("config")));
+  UseRussianLocale();
+  QApplication app(argc, argv);
+  SetProgramNames();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -5,7 +5,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QLocale>
 #include <QMenuBar>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -101,6 +103,8 @@ struct MainWindowTest : ::testing::Test {
   std::vector<TBoxRequest> Boxes;
   std::deque<QMessageBox::StandardButton> Answers;
   int Beeps = 0;
+  QStringList Played; // theme sounds by name
+  QStringList Notes;  // desktop notifications, "summary | body"
 
   void SetUp() override {
     Boxes.clear();
@@ -120,7 +124,15 @@ struct MainWindowTest : ::testing::Test {
       return a;
     });
     W = std::make_unique<TFMain>();
-    W->BeepSound = [this] { ++Beeps; };
+    W->Sounds.PlayTheme = [this](const char *name) {
+      ++Beeps;
+      Played << QString::fromLatin1(name);
+      return true;
+    };
+    W->Sounds.Bell = [] { ADD_FAILURE() << "the X bell rang though the theme sound played"; };
+    W->Notify = [this](const QString &summary, const QString &body) {
+      Notes << summary + QStringLiteral(" | ") + body;
+    };
     W->OpenD.Choose = [](const QString &) -> QString {
       ADD_FAILURE() << "unexpected open dialog";
       return {};
@@ -136,6 +148,7 @@ struct MainWindowTest : ::testing::Test {
   void TearDown() override {
     W.reset();
     SetBoxResponder({});
+    QSettings().clear();
   }
 
   TStudent &S() { return W->Student(); }
@@ -159,6 +172,24 @@ struct MainWindowTest : ::testing::Test {
   }
   void ChooseSaveName(const QString &name) {
     W->SaveD.Choose = [name](const QString &) { return name; };
+  }
+  // One tick of the game clock, with a game hour due.
+  void Tick() {
+    S().HourSeconds = 0;
+    QMetaObject::invokeMethod(W->Timer1, "timeout");
+  }
+  QAction *Item(const char *name) {
+    auto *a = W->findChild<QAction *>(QString::fromLatin1(name));
+    EXPECT_NE(a, nullptr) << name;
+    return a;
+  }
+  // Ticks "Выводить сообщения из трея" in the options and applies it, as the player does.
+  void TurnOnNotifications() {
+    W->ShowOptions();
+    auto *box = W->FOptions->findChild<QAbstractButton *>(QStringLiteral("MesTray"));
+    ASSERT_TRUE(box && box->isEnabled());
+    box->click();
+    W->FOptions->findChild<QAbstractButton *>(QStringLiteral("bOk"))->click();
   }
 };
 
@@ -720,11 +751,11 @@ TEST_F(MainWindowTest, BothMenusHoldTheirItemsInOrder) {
     bar << a->text() + QStringLiteral(">[") + Layout(a->menu()) + QStringLiteral("]");
   EXPECT_EQ(bar.join(QLatin1Char(' ')).toStdString(),
             "&Файл>[Новая игра|Открыть|Сохранить|Сохранить как...|-|Выход] "
-            "&Опции>[Опции|Действия>[Планирование|-|Таблица рейтингов|Зачётка]] "
+            "&Опции>[Опции|Действия>[Планирование|-|Таблица рейтингов|Зачётка]|-|Пауза] "
             "&?>[О программе|Помощь]");
   EXPECT_EQ(Layout(W->findChild<QMenu *>(QStringLiteral("PopupMenu1"))).toStdString(),
             "Действия>[Планирование|-|Таблица рейтингов|Зачетка]|-|Опции|-|О программе|"
-            "Помощь|-|Выход");
+            "Помощь|-|Выход|-|Пауза");
 }
 
 TEST_F(MainWindowTest, MenuCommandsOpenTheirWindows) {
@@ -897,6 +928,241 @@ TEST_F(MainWindowTest, MinimisingWithoutATrayKeepsTheWindow) {
   W->showMinimized();
   QCoreApplication::processEvents();
   EXPECT_TRUE(W->isVisible());
+}
+
+// --- A tray game: notifications, sounds, pause, keys ----------------------------------------
+
+TEST_F(MainWindowTest, NotificationsAreOffUntilTickedAndTellTheAlarmDeathAndSession) {
+  S().Name = TShortString<20>::FromUtf8("Вася");
+  S().SetFood(20);
+  S().SetHour(1);
+  EXPECT_TRUE(W->TrayIcon1->Animate());
+  EXPECT_TRUE(Notes.isEmpty()) << "not ticked on a first start";
+  S().SetFood(90);
+  S().SetHour(2);
+  ASSERT_FALSE(W->TrayIcon1->Animate());
+
+  TurnOnNotifications();
+  EXPECT_TRUE(W->Settings.TrayMessages);
+  // The levels at 30 or under are named, a level at 31 is not.
+  S().SetHappy(31);
+  S().SetBeer(30);
+  S().SetHealth(12);
+  S().SetHour(3);
+  S().SetHour(4); // the alarm goes on, and is not told again
+  EXPECT_EQ(Notes, QStringList{"Студент Вася | Тревога: Пиво 30%, Здоровье 12%"});
+
+  Notes.clear();
+  S().SetBeer(90);
+  S().SetHealth(90);
+  S().SetKnowledge(200);
+  W->Timer1->start();
+  {
+    TModalCloser closer;
+    S().SetDay(120);
+  }
+  EXPECT_EQ(Notes, QStringList{"Студент Вася | Началась сессия"});
+
+  Notes.clear();
+  S().Hmm = 0;
+  S().Food = 0;
+  {
+    TModalCloser closer;
+    S().CheckDeath();
+  }
+  EXPECT_EQ(Notes, (QStringList{"Студент Вася | Студент умер от голода :-(",
+                                "Студент Вася | Студент умер от недостатка любви :-("}));
+}
+
+TEST_F(MainWindowTest, TheNotificationSettingIsTheProgramsAndOutlivesARestart) {
+  TurnOnNotifications();
+  W.reset(); // the program ends
+  EXPECT_TRUE(QSettings().value(QStringLiteral("TrayMessages")).toBool());
+  EXPECT_EQ(QSettings().organizationName(), "quillo");
+  EXPECT_EQ(QSettings().applicationName(), "Quillo");
+
+  // and starts again; another student loaded changes nothing of the setting.
+  SetUp();
+  EXPECT_TRUE(W->Settings.TrayMessages);
+  WriteOtherStudent(InWorkFolder("other.qo"));
+  W->OpenD.Choose = [](const QString &) { return InWorkFolder("other.qo"); };
+  W->OpenGame();
+  W->ShowOptions();
+  auto *box = W->FOptions->findChild<QAbstractButton *>(QStringLiteral("MesTray"));
+  EXPECT_TRUE(box->isChecked());
+  box->click();
+  W->FOptions->findChild<QAbstractButton *>(QStringLiteral("bApply"))->click();
+  EXPECT_FALSE(QSettings().value(QStringLiteral("TrayMessages")).toBool());
+  QFile::remove(InWorkFolder("other.qo"));
+}
+
+TEST_F(MainWindowTest, WakeUpAndAlarmPlayTheirThemeSoundsOrTheBell) {
+  S().SetHour(6);
+  S().ActionLeft = 5;
+  Tick(); // 7:00
+  EXPECT_EQ(Played, QStringList{"alarm-clock-elapsed"});
+  S().SetFood(20);
+  S().SetHour(8); // the alarm starts
+  S().SetHour(9); // and sounds while it goes on
+  EXPECT_EQ(Played, (QStringList{"alarm-clock-elapsed", "dialog-warning"}));
+
+  // "Звук" switches both off.
+  Played.clear();
+  S().Sound = 0;
+  S().SetHour(6);
+  Tick();
+  S().SetHour(10);
+  EXPECT_TRUE(Played.isEmpty());
+
+  // Where no sound system takes the theme sound, the X bell rings instead.
+  S().SetFood(90);
+  S().SetHour(5); // the alarm ends
+  int bells = 0;
+  W->Sounds.PlayTheme = [](const char *) { return false; };
+  W->Sounds.Bell = [&bells] { ++bells; };
+  S().Sound = 1;
+  S().SetHour(6);
+  Tick();
+  EXPECT_EQ(bells, 1);
+  EXPECT_STREQ(EventSoundName(TEventSound::WakeUp), "alarm-clock-elapsed");
+  EXPECT_STREQ(EventSoundName(TEventSound::Alarm), "dialog-warning");
+}
+
+TEST_F(MainWindowTest, PauseStopsTheClockMarksTheTrayAndSurvivesIt) {
+  S().Name = TShortString<20>::FromUtf8("Вася");
+  S().SetHour(3);
+  const QString hint = W->TrayIcon1->Hint();
+  const QImage colour = W->TrayIcon1->ShownIcon().pixmap(32).toImage();
+  W->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(W.get()));
+  EXPECT_EQ(W->PauseAction->shortcuts(),
+            (QList<QKeySequence>{QKeySequence(Qt::Key_Pause), QKeySequence(Qt::Key_Space)}));
+  // After the start dialog the window's first key event only gives it the keyboard back.
+  QTest::keyClick(W->windowHandle(), Qt::Key_Shift);
+  QTest::keyClick(W->windowHandle(), Qt::Key_Pause);
+  ASSERT_TRUE(W->Paused());
+  EXPECT_TRUE(Item("Pause")->isChecked());
+  // The first line ends with the mark; the time label keeps its text.
+  EXPECT_EQ(W->TrayIcon1->Hint(), QString(hint).replace("Вася\n", "Вася (пауза)\n"));
+  EXPECT_TRUE(W->TrayIcon1->Hint().startsWith("Студент Вася (пауза)\n\r"));
+  const QImage grey = W->TrayIcon1->ShownIcon().pixmap(32).toImage();
+  EXPECT_NE(grey, colour);
+  for (int y = 0; y < grey.height(); ++y)
+    for (int x = 0; x < grey.width(); ++x) {
+      const QRgb p = grey.pixel(x, y);
+      ASSERT_TRUE(qRed(p) == qGreen(p) && qGreen(p) == qBlue(p)) << x << "," << y;
+    }
+
+  for (int i = 0; i < 3; ++i)
+    Tick();
+  EXPECT_EQ(S().Hour, 3);
+  EXPECT_EQ(Text("hours"), "3:00");
+  EXPECT_TRUE(W->Timer1->isActive()) << "the game counts as running for the save question";
+
+  // Into the tray and back, still paused.
+  W->showMinimized();
+  QCoreApplication::processEvents();
+  W->Restore();
+  EXPECT_TRUE(W->Paused());
+  Tick();
+  EXPECT_EQ(S().Hour, 3);
+
+  // The same key ends it; the clock runs on.
+  W->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(W.get()));
+  QTest::keyClick(W->windowHandle(), Qt::Key_Space);
+  EXPECT_FALSE(W->Paused());
+  EXPECT_EQ(W->TrayIcon1->Hint(), hint);
+  EXPECT_EQ(W->TrayIcon1->ShownIcon().pixmap(32).toImage(), colour);
+  Tick();
+  EXPECT_EQ(S().Hour, 4);
+
+  // The pop-up menu's item, the same one as in "Опции".
+  Item("Pause")->trigger();
+  EXPECT_TRUE(W->Paused());
+  Item("Pause")->trigger();
+  EXPECT_FALSE(W->Paused());
+}
+
+TEST_F(MainWindowTest, APauseEndsWithANewGameOrASuccessfulOpenAndIsNeverSaved) {
+  ChooseSaveName(InWorkFolder("first.qo"));
+  W->SaveGameAs();
+  W->SetPaused(true);
+  ChooseSaveName(InWorkFolder("second.qo"));
+  W->SaveGameAs();
+  QFile first(InWorkFolder("first.qo")), second(InWorkFolder("second.qo"));
+  ASSERT_TRUE(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
+  EXPECT_EQ(first.readAll(), second.readAll());
+
+  // A failed open leaves the pause as it was.
+  W->OpenD.Choose = [](const QString &) { return InWorkFolder("missing.qo"); };
+  W->OpenGame();
+  EXPECT_TRUE(W->Paused());
+  W->OpenD.Choose = [](const QString &) { return InWorkFolder("first.qo"); };
+  W->OpenGame();
+  EXPECT_FALSE(W->Paused());
+
+  W->SetPaused(true);
+  AcceptNextModal();
+  W->NewGame();
+  EXPECT_FALSE(W->Paused());
+  EXPECT_FALSE(W->TrayIcon1->Paused());
+}
+
+TEST_F(MainWindowTest, TheStandardKeysRunTheirCommands) {
+  const struct {
+    const char *item;
+    QKeySequence keys;
+  } cases[] = {
+      {"N19", QKeySequence(Qt::CTRL | Qt::Key_N)},
+      {"N8", QKeySequence(Qt::CTRL | Qt::Key_O)},
+      {"N9", QKeySequence(Qt::CTRL | Qt::Key_S)},
+      {"N10", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+      {"N11", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+      {"N7", QKeySequence(Qt::Key_F1)},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.item);
+    EXPECT_EQ(Item(c.item)->shortcut(), c.keys);
+    // Shown in the menu beside the item, as Qt shows shortcuts.
+    EXPECT_FALSE(Item(c.item)->shortcut().toString(QKeySequence::NativeText).isEmpty());
+  }
+
+  W->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(W.get()));
+  int asked = 0;
+  W->SaveD.Choose = [&asked](const QString &) {
+    ++asked;
+    return QString();
+  };
+  QTest::keyClick(W->windowHandle(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(asked, 1);
+  QTest::keyClick(W->windowHandle(), Qt::Key_S, Qt::ControlModifier); // no file yet: "Сохранить как..."
+  EXPECT_EQ(asked, 2);
+  W->OpenD.Choose = [&asked](const QString &) {
+    asked += 10;
+    return QString();
+  };
+  QTest::keyClick(W->windowHandle(), Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(asked, 12);
+  {
+    TModalCloser closer;
+    QTest::keyClick(W->windowHandle(), Qt::Key_F1);
+    EXPECT_EQ(closer.Seen, QStringList{"Помощь"});
+  }
+  W->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(W.get()));
+  QTest::keyClick(W->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_FALSE(W->isVisible());
+}
+
+TEST(RussianLocale, QtsOwnDialogsSpeakRussianWhateverTheSystemSays) {
+  EXPECT_EQ(QLocale().name(), "ru_BY");
+  EXPECT_EQ(QLocale::system().name(), "ru_BY");
+  EXPECT_EQ(QLocale::system().formattedDataSize(2048), QLocale(QLocale::Russian).formattedDataSize(2048));
+  EXPECT_EQ(QLocale::system().toString(QDate(2024, 3, 5), QLocale::ShortFormat), "05.03.2024");
+  // The environment is left as it was, for the programs the game starts.
+  EXPECT_NE(qgetenv("LC_TIME"), "ru_BY.UTF-8");
 }
 
 } // namespace

@@ -264,10 +264,11 @@ TEST(RatingWindow, EachOpeningShowsTheTableAsItStandsAndSelectsItsRow) {
 // --- Options ----------------------------------------------------------------------------
 
 struct OptionsTest : WindowTest {
+  TProgramSettings Settings;
   std::unique_ptr<TFOptions> W;
   void SetUp() override {
     WindowTest::SetUp();
-    W = std::make_unique<TFOptions>(S, nullptr);
+    W = std::make_unique<TFOptions>(S, Settings, nullptr);
     W->show();
   }
   QCheckBox &Box(const char *name) { return Find<QCheckBox>(*W, name); }
@@ -284,7 +285,8 @@ struct OptionsTest : WindowTest {
 TEST_F(OptionsTest, ShowsTheStudentsOptionsAtEachOpening) {
   EXPECT_TRUE(Box("IsSound").isChecked());
   EXPECT_TRUE(Box("AutoSave").isChecked());
-  EXPECT_FALSE(Box("MesTray").isEnabled());
+  EXPECT_TRUE(Box("MesTray").isEnabled());
+  EXPECT_FALSE(Box("MesTray").isChecked());
   EXPECT_EQ(Ek().text(), "3");
   S.Sound = 0;
   S.AutoSave = 0;
@@ -319,12 +321,14 @@ TEST_F(OptionsTest, ApplyWithoutANumberPutsTheHourBackAndAppliesNothing) {
     Reopen();
     Box("IsSound").click();
     Box("AutoSave").click();
+    Box("MesTray").click();
     Ek().setText(typed);
     Click("bApply");
     EXPECT_EQ(Ek().text(), "3");
     EXPECT_EQ(S.HourSeconds, 3);
     EXPECT_EQ(S.Sound, 1);
     EXPECT_EQ(S.AutoSave, 1);
+    EXPECT_FALSE(Settings.TrayMessages);
   }
 }
 
@@ -404,7 +408,8 @@ TEST_F(OptionsTest, ArrowsStepWithinOneToAHundred) {
 // they were, unapplied edits included.
 TEST_F(WindowTest, OptionsComeBackFromTheTrayAsTheyWere) {
   QWidget main;
-  TFOptions w(S, &main);
+  TProgramSettings settings;
+  TFOptions w(S, settings, &main);
   main.show();
   w.show();
   Find<QCheckBox>(w, "IsSound").click();

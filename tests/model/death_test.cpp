@@ -12,6 +12,7 @@ const std::vector<std::string> kGameOver = {"picture big/kapec.jpg", "stop",
 std::vector<std::string> DeathLog(std::initializer_list<const char *> causes) {
   std::vector<std::string> log;
   for (const char *c : causes) {
+    log.push_back(std::string("died ") + c);
     log.insert(log.end(), kGameOver.begin(), kGameOver.end());
     log.push_back(std::string("message ") + c);
   }

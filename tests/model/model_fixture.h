@@ -85,7 +85,8 @@ struct TEventLog {
 };
 
 struct TRecorder {
-  std::vector<std::string> Log; // "picture big/x.jpg", "stop", "start", "message ...", "beep"
+  // "picture big/x.jpg", "stop", "start", "message ...", "beep", "died ..."
+  std::vector<std::string> Log;
   std::deque<int> Draws;        // scripted R(n) results, taken from the front
   std::vector<int> Asked;       // the n of every R(n) the model drew (n > 1)
   int Stamp = 0;                // the wall clock, 60 * minute + second
@@ -105,6 +106,7 @@ struct TRecorder {
     s.Hooks.ClockRunning = [this] { return Running; };
     s.Hooks.Message = [this](const std::string &t) { Log.push_back("message " + t); };
     s.Hooks.Beep = [this] { Log.push_back("beep"); };
+    s.Hooks.Died = [this](const std::string &c) { Log.push_back("died " + c); };
     s.Hooks.WallStamp = [this] { return Stamp; };
     s.Hooks.Random = [this](int n) {
       Asked.push_back(n);

@@ -181,8 +181,10 @@ TEST_F(SessionTest, SubjectsComeFromTheFiveGroupsByDraw) {
 constexpr std::uint16_t NewGameScore60 = 941;
 
 TEST_F(SessionTest, PassedSessionShowsItsWindowsAndRestartsTheClock) {
+  Keeper.Hooks.SessionBegins = [this] { Rec.Log.push_back("begins"); };
   Session(60, {1, 1, 1, 1, 1});
-  EXPECT_EQ(Rec.Log, (std::vector<std::string>{"stop", Opening, "results", "rating 5", "start"}));
+  EXPECT_EQ(Rec.Log,
+            (std::vector<std::string>{"stop", "begins", Opening, "results", "rating 5", "start"}));
   EXPECT_EQ(MarksOf(1), (TFive{3, 3, 3, 3, 3}));
   EXPECT_EQ(S.Semester, 2);
   EXPECT_TRUE(Rec.Running);
