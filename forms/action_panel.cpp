@@ -1,6 +1,8 @@
 #include "action_panel.h"
 
+#include <QKeyEvent>
 #include <QStatusBar>
+#include <utility>
 
 #include "QoClasses.h"
 #include "look.h"
@@ -51,6 +53,8 @@ TFAct::TFAct(TStudent &s, QWidget *parent)
     const TAction *a = S.Actions[static_cast<std::size_t>(l->Tag())].get();
     if (a)
       l->setAccessibleName(QString::fromStdString(a->Caption.Utf8()));
+    l->setFocusPolicy(Qt::TabFocus);
+    l->installEventFilter(this);
     connect(l, &TShadowLabel::MouseEnter, this, &TFAct::HighlightAction);
     connect(l, &TShadowLabel::MouseLeave, this, &TFAct::UnhighlightAction);
     connect(l, &TShadowLabel::MouseDown, this,
@@ -107,6 +111,71 @@ void TFAct::ReleaseAction(TShadowLabel *sender) {
   if (auto *panel = qobject_cast<QFrame *>(sender->parentWidget()))
     panel->setFrameShadow(QFrame::Raised);
   sender->SetShadowSize(0);
+}
+
+bool TFAct::eventFilter(QObject *watched, QEvent *event) {
+  auto *label = qobject_cast<TShadowLabel *>(watched);
+  if (!label)
+    return QDialog::eventFilter(watched, event);
+  switch (event->type()) {
+  // Lit only when reached by the keyboard: the panel opens at rest, as under the mouse.
+  case QEvent::FocusIn: {
+    const Qt::FocusReason why = static_cast<QFocusEvent *>(event)->reason();
+    if (why == Qt::TabFocusReason || why == Qt::BacktabFocusReason) {
+      HighlightAction(label);
+      FFocusLit = label;
+    }
+    break;
+  }
+  case QEvent::FocusOut:
+    if (std::exchange(FFocusLit, nullptr) == label && !label->underMouse())
+      UnhighlightAction(label);
+    break;
+  case QEvent::KeyPress:
+  case QEvent::KeyRelease: {
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const int n = label->Tag();
+    int next = 0;
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      if (key->isAutoRepeat())
+        return true;
+      if (event->type() == QEvent::KeyPress)
+        PressAction(label);
+      else
+        ReleaseAction(label);
+      return true;
+    case Qt::Key_Up:
+      next = n == 1 || n == 12 ? n : n - 1;
+      break;
+    case Qt::Key_Down:
+      next = n == 11 || n == 22 ? n : n + 1;
+      break;
+    case Qt::Key_Left:
+      next = n > 11 ? n - 11 : n;
+      break;
+    case Qt::Key_Right:
+      next = n <= 11 ? n + 11 : n;
+      break;
+    default:
+      return QDialog::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::KeyPress) {
+      if (next != n)
+        ActionLabel(next)->setFocus(Qt::TabFocusReason);
+      else if (FFocusLit != label) { // the focus the panel opened with, not yet lit
+        HighlightAction(label);
+        FFocusLit = label;
+      }
+    }
+    return true;
+  }
+  default:
+    break;
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void TFAct::resizeEvent(QResizeEvent *event) {

@@ -32,6 +32,9 @@ public:
   void ShowStartWindows();
 
 protected:
+  // The keyboard: the arrow keys move between the labels as they stand in their two columns,
+  // the focused label is highlighted as under the pointer, Enter or Space presses it.
+  bool eventFilter(QObject *watched, QEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
   void showEvent(QShowEvent *event) override;
 
@@ -42,5 +45,6 @@ private:
   std::unique_ptr<Ui::TFAct> ui;
   QLabel *FStatusLeft = nullptr;
   QLabel *FStatusText = nullptr;
+  TShadowLabel *FFocusLit = nullptr; // highlighted because the keyboard brought the focus
   bool FIconsLoaded = false; // the icons are decoded when the panel is first shown
 };

@@ -1,5 +1,6 @@
 #include "plan_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QChildEvent>
 #include <QHeaderView>
@@ -12,6 +13,7 @@
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QTimer>
+#include <QUndoStack>
 #include <utility>
 
 #include "QoClasses.h"
@@ -230,6 +232,26 @@ public:
   }
 };
 
+// One change to the plan: the whole plan before and after it, and the tab it was made on.
+class TPlanChange : public QUndoCommand {
+public:
+  TPlanChange(TFPlan &w, const TPlan &before, const TPlan &after, int tab)
+      : W(w), Before(before), After(after), Tab(tab) {}
+  void undo() override { W.RestorePlan(Before, Tab); }
+  void redo() override {
+    // Pushed after the change was made.
+    if (!std::exchange(FirstRedo, false))
+      W.RestorePlan(After, Tab);
+  }
+  const TPlan &Expected(bool undoing) const { return undoing ? After : Before; }
+
+private:
+  TFPlan &W;
+  TPlan Before, After;
+  int Tab;
+  bool FirstRedo = true;
+};
+
 } // namespace
 
 TFPlan::TFPlan(TStudent &s, TFAddAction &add, TFTip &tip, QWidget *parent)
@@ -274,14 +296,29 @@ TFPlan::TFPlan(TStudent &s, TFAddAction &add, TFTip &tip, QWidget *parent)
   g->setHorizontalHeaderLabels({"C", "До", "Действие"});
   SetRowCount(2);
 
-  connect(ui->TC, &TPlanTabs::currentChanged, this, &TFPlan::ShowChosenDay);
+  // Each command the player gives is one step of the history.
+  const auto recorded = [this](void (TFPlan::*command)()) {
+    return [this, command] { Record([this, command] { (this->*command)(); }); };
+  };
+  connect(ui->TC, &TPlanTabs::currentChanged, this, recorded(&TFPlan::ShowChosenDay));
   connect(ui->bOk, &QPushButton::clicked, this, &TFPlan::ClosePlan);
-  connect(ui->bAdd, &QPushButton::clicked, this, &TFPlan::AddEntry);
-  connect(ui->bDel, &QPushButton::clicked, this, &TFPlan::DeleteEntry);
-  connect(ui->bToAllDays, &QPushButton::clicked, this, &TFPlan::CopyToAllDays);
-  connect(ui->bClear, &QPushButton::clicked, this, &TFPlan::ClearDay);
-  connect(ui->cbGo, &QCheckBox::clicked, this, &TFPlan::ToggleLectures);
-  connect(ui->cbSleep, &QCheckBox::clicked, this, &TFPlan::ToggleNightSleep);
+  connect(ui->bAdd, &QPushButton::clicked, this, recorded(&TFPlan::AddEntry));
+  connect(ui->bDel, &QPushButton::clicked, this, recorded(&TFPlan::DeleteEntry));
+  connect(ui->bToAllDays, &QPushButton::clicked, this, recorded(&TFPlan::CopyToAllDays));
+  connect(ui->bClear, &QPushButton::clicked, this, recorded(&TFPlan::ClearDay));
+  connect(ui->cbGo, &QCheckBox::clicked, this, recorded(&TFPlan::ToggleLectures));
+  connect(ui->cbSleep, &QCheckBox::clicked, this, recorded(&TFPlan::ToggleNightSleep));
+
+  FHistory = new QUndoStack(this);
+  auto *undo = new QAction(this);
+  undo->setObjectName(QStringLiteral("UndoPlanChange"));
+  undo->setShortcut(Qt::CTRL | Qt::Key_Z);
+  connect(undo, &QAction::triggered, this, &TFPlan::UndoChange);
+  auto *redo = new QAction(this);
+  redo->setObjectName(QStringLiteral("RedoPlanChange"));
+  redo->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+  connect(redo, &QAction::triggered, this, &TFPlan::RedoChange);
+  addActions({undo, redo});
 }
 
 TFPlan::~TFPlan() = default;
@@ -385,6 +422,9 @@ void TFPlan::SetBox(bool sleep, bool ticked) {
     const QSignalBlocker quiet(box);
     box->setChecked(ticked);
   }
+  // A plan put back from the history is shown as it was, not planned anew.
+  if (FRestoring)
+    return;
   // A box set from the plan acts as if clicked: ticking it plans the entry anew with the
   // action's usual length.
   if (sleep)
@@ -410,6 +450,9 @@ void TFPlan::hideEvent(QHideEvent *event) {
 }
 
 void TFPlan::FormShow() {
+  // Each opening has a history of its own: the plan may have changed since (a new game, a
+  // loaded student).
+  FHistory->clear();
   ShowTable();
   if (S.NoTip == 0)
     // Once the plan is on screen, so that the tip opens over it.
@@ -489,4 +532,49 @@ void TFPlan::ToggleNightSleep() {
   else if (S.Plan[static_cast<std::size_t>(d)][23].Action == 9)
     S.UnplanAction(d, 23);
   ShowTable();
+}
+
+void TFPlan::Record(const std::function<void()> &command) {
+  if (FRecording > 0 || FRestoring) {
+    command();
+    return;
+  }
+  const TPlan before = S.Plan;
+  ++FRecording;
+  command();
+  --FRecording;
+  if (S.Plan != before)
+    FHistory->push(new TPlanChange(*this, before, S.Plan, ui->TC->currentIndex()));
+}
+
+void TFPlan::RestorePlan(const TPlan &plan, int tab) {
+  FRestoring = true;
+  S.Plan = plan;
+  ui->TC->setCurrentIndex(tab);
+  ShowTable();
+  FRestoring = false;
+}
+
+// A step is taken back only onto the plan it left behind; a plan changed elsewhere meanwhile
+// ends the history instead of being overwritten with an old one.
+void TFPlan::UndoChange() {
+  if (!FHistory->canUndo())
+    return;
+  const auto *last = static_cast<const TPlanChange *>(FHistory->command(FHistory->index() - 1));
+  if (S.Plan != last->Expected(true)) {
+    FHistory->clear();
+    return;
+  }
+  FHistory->undo();
+}
+
+void TFPlan::RedoChange() {
+  if (!FHistory->canRedo())
+    return;
+  const auto *next = static_cast<const TPlanChange *>(FHistory->command(FHistory->index()));
+  if (S.Plan != next->Expected(false)) {
+    FHistory->clear();
+    return;
+  }
+  FHistory->redo();
 }

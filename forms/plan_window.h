@@ -5,9 +5,12 @@
 #include <QDialog>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
-class TStudent;
+#include "student.h"
+
+class QUndoStack;
 class TFAddAction;
 class TFTip;
 namespace Ui {
@@ -83,6 +86,13 @@ public:
   void ToggleLectures();
   void ToggleNightSleep();
 
+  // Ctrl+Z and Ctrl+Shift+Z: the changes made to the plan since the window was opened.
+  void UndoChange();
+  void RedoChange();
+  QUndoStack &History() { return *FHistory; }
+  // Puts back a plan of the history and shows it on the tab where it changed.
+  void RestorePlan(const TPlan &plan, int tab);
+
 protected:
   void showEvent(QShowEvent *event) override;
   void hideEvent(QHideEvent *event) override;
@@ -94,6 +104,9 @@ private:
   QString Caption(int action) const;
   // Sets a box from the plan; a change counts as a click on it.
   void SetBox(bool sleep, bool ticked);
+  // Runs one command of the window and keeps the change it made to the plan, if any, as one
+  // step of the history; commands run from inside it belong to the same step.
+  void Record(const std::function<void()> &command);
 
   TStudent &S;
   TFAddAction &Add;
@@ -101,4 +114,7 @@ private:
   std::unique_ptr<Ui::TFPlan> ui;
   int FCarriedFrom = -1; // start hour on the day before of the entry shown in row 1, or -1
   bool FPutAway = false; // hidden into the tray with the main window, to come back as it was
+  QUndoStack *FHistory = nullptr;
+  int FRecording = 0;     // depth of Record
+  bool FRestoring = false; // a plan of the history is being put back: the boxes only follow it
 };

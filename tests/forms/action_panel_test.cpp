@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QFrame>
 #include <QStatusBar>
 #include <QTest>
@@ -124,6 +125,42 @@ TEST_F(ActionPanelTest, HoverShowsTheCatalogueCaptionAndMovesWithThePointer) {
   QTest::mouseMove(Act.get(), QPoint(5, 370)); // onto the status bar, off every label
   EXPECT_EQ(Act->StatusText(), "");
   EXPECT_EQ(PanelColour(21), rest);
+}
+
+TEST_F(ActionPanelTest, TheArrowKeysWalkTheColumnsAndEnterStartsTheAction) {
+  const QColor rest(0xD7, 0xEA, 0xEA), hover(0x46, 0x82, 0xB4);
+  Act->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Act.get()));
+  Act->ActionLabel(1)->setFocus();
+  EXPECT_EQ(PanelColour(1), rest) << "the panel opens at rest";
+  const struct {
+    Qt::Key key;
+    int to;
+  } walk[] = {{Qt::Key_Up, 1},     {Qt::Key_Down, 2},  {Qt::Key_Right, 13}, {Qt::Key_Right, 13},
+              {Qt::Key_Left, 2},   {Qt::Key_Left, 2},  {Qt::Key_Up, 1},     {Qt::Key_Right, 12},
+              {Qt::Key_Down, 13}};
+  for (const auto &w : walk) {
+    QTest::keyClick(QApplication::focusWidget(), w.key);
+    ASSERT_EQ(QApplication::focusWidget(), Act->ActionLabel(w.to)) << w.to;
+    EXPECT_EQ(PanelColour(w.to), hover);
+    EXPECT_EQ(Act->StatusText(),
+              QString::fromStdString(S.Actions[std::size_t(w.to)]->Caption.Utf8()));
+  }
+  for (int n = 1; n <= 22; ++n) {
+    if (n != 13) {
+      EXPECT_EQ(PanelColour(n), rest) << n;
+    }
+  }
+  // Down to the foot of the column, then Enter: paying back, at any hour.
+  for (int i = 0; i < 12; ++i)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  ASSERT_EQ(QApplication::focusWidget(), Act->ActionLabel(22));
+  QTest::keyPress(Act->ActionLabel(22), Qt::Key_Enter);
+  EXPECT_TRUE(LooksPressed(22));
+  QTest::keyRelease(Act->ActionLabel(22), Qt::Key_Enter);
+  EXPECT_TRUE(LooksRaised(22));
+  EXPECT_EQ(S.State, 22);
+  EXPECT_EQ(StateEvents, 1);
 }
 
 TEST(PanelPlacement, GoesRightThenLeftElseMovesTheMainWindow) {

@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QUndoStack>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -354,6 +355,93 @@ TEST_F(PlanWindowTest, ComingBackFromTheTrayIsNoNewOpening) {
   plan.show();
   QTRY_COMPARE(tips, 2);
   EXPECT_EQ(plan.Cell(0, 1), "8:00");
+}
+
+} // namespace
+
+namespace {
+
+struct PlanHistoryTest : PlanWindowTest {
+  void Key(QKeySequence keys) {
+    Plan->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Plan.get()));
+    QTest::keySequence(Plan->windowHandle(), keys);
+  }
+  void Undo() { Key(QKeySequence(Qt::CTRL | Qt::Key_Z)); }
+  void Redo() { Key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)); }
+};
+
+// Every kind of change is one step back and forth, and the buttons work as before in between.
+TEST_F(PlanHistoryTest, CtrlZTakesBackEachChangeAndCtrlShiftZDoesItAgain) {
+  Open();
+  // After the start dialog the first key event only gives the window the keyboard back.
+  QTest::keyClick(Plan->windowHandle(), Qt::Key_Shift);
+  std::vector<TPlan> states{S.Plan};
+  Tab(Wed);
+  AddEntry(13, 18, 2); // beer at 18:00
+  states.push_back(S.Plan);
+  Plan->SelectRow(RowOf("18:00"));
+  Click("bToAllDays");
+  states.push_back(S.Plan);
+  Plan->SelectRow(RowOf("8:00"));
+  Click("bDel");
+  states.push_back(S.Plan);
+  cbSleep->click();
+  states.push_back(S.Plan);
+  Tab(Fri);
+  Click("bClear");
+  states.push_back(S.Plan);
+  for (std::size_t i = 1; i < states.size(); ++i)
+    ASSERT_NE(states[i], states[i - 1]) << "step " << i << " changed nothing";
+
+  for (std::size_t i = states.size() - 1; i > 0; --i) {
+    SCOPED_TRACE("undo to " + std::to_string(i - 1));
+    Undo();
+    EXPECT_EQ(S.Plan, states[i - 1]);
+    EXPECT_TRUE(Consistent(S.Plan));
+  }
+  EXPECT_EQ(TC->currentIndex(), Wed) << "shown where the change was made";
+  EXPECT_EQ(Rows().first(), (QStringList{"0:00", "7:00", kSleep}));
+  Undo(); // nothing left: nothing happens
+  EXPECT_EQ(S.Plan, states[0]);
+
+  for (std::size_t i = 1; i < states.size(); ++i) {
+    SCOPED_TRACE("redo to " + std::to_string(i));
+    Redo();
+    EXPECT_EQ(S.Plan, states[i]);
+  }
+  EXPECT_EQ(TC->currentIndex(), Fri);
+
+  // Undone, the night sleep of Wednesday is back with its box ticked.
+  Undo();
+  Undo();
+  Tab(Wed);
+  EXPECT_TRUE(cbSleep->isChecked());
+  EXPECT_EQ(S.Plan, states[3]);
+  // A new change forgets what was undone.
+  Click("bClear");
+  Redo();
+  EXPECT_NE(S.Plan, states[4]);
+}
+
+TEST_F(PlanHistoryTest, TheHistoryLastsOneOpeningAndNeverOverwritesAPlanChangedElsewhere) {
+  Open();
+  QTest::keyClick(Plan->windowHandle(), Qt::Key_Shift);
+  const TPlan start = S.Plan;
+  Click("bClear");
+  Plan->hide();
+  Open();
+  Undo();
+  EXPECT_NE(S.Plan, start) << "a new opening starts a new history";
+
+  Click("bClear");
+  Tab(Mon);
+  Click("bClear");
+  S.NewGame(); // a new game or a loaded student while the window stays open
+  const TPlan fresh = S.Plan;
+  Undo();
+  EXPECT_EQ(S.Plan, fresh);
+  EXPECT_EQ(Plan->History().count(), 0);
 }
 
 } // namespace
