@@ -7,7 +7,6 @@
 #include <QContextMenuEvent>
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
@@ -18,6 +17,7 @@
 #include "about_window.h"
 #include "accessibility.h"
 #include "desktop_notification.h"
+#include "file_dialog.h"
 #include "action_panel.h"
 #include "add_action_dialog.h"
 #include "gauge.h"
@@ -106,11 +106,10 @@ TFMain::TFMain(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
   connect(TrayIcon1, &TTrayIcon::DoubleClick, this, &TFMain::Restore);
 
   OpenD.Choose = [this](const QString &proposal) {
-    return QFileDialog::getOpenFileName(this, QString(), proposal, kFilter);
+    return ChooseFile(this, false, proposal, kFilter);
   };
   SaveD.Choose = [this](const QString &proposal) {
-    return QFileDialog::getSaveFileName(this, QString(), proposal, kFilter, nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+    return ChooseFile(this, true, proposal, kFilter);
   };
   Notify = SendDesktopNotification;
   Settings.Load();

@@ -5,7 +5,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QFileDialog>
 #include <QLocale>
+#include <QTreeView>
 #include <QMenuBar>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -16,6 +18,7 @@
 
 #include "QoClasses.h"
 #include "action_panel.h"
+#include "file_dialog.h"
 #include "gauge.h"
 #include "main_window.h"
 #include "message_boxes.h"
@@ -1163,6 +1166,46 @@ TEST(RussianLocale, QtsOwnDialogsSpeakRussianWhateverTheSystemSays) {
   EXPECT_EQ(QLocale::system().toString(QDate(2024, 3, 5), QLocale::ShortFormat), "05.03.2024");
   // The environment is left as it was, for the programs the game starts.
   EXPECT_NE(qgetenv("LC_TIME"), "ru_BY.UTF-8");
+
+  const struct {
+    qint64 bytes;
+    const char *text;
+  } sizes[] = {{0, "0 байт"},
+               {1023, "1023 байт"},
+               {3040, "2,97 КиБ"},
+               {1536 * 1024, "1,50 МиБ"},
+               {qint64{5} << 40, "5,00 ТиБ"}};
+  for (const auto &c : sizes)
+    EXPECT_EQ(RussianDataSize(c.bytes), QString::fromUtf8(c.text)) << c.bytes;
+
+  // Qt's own open dialog lists a save with its size and date in Russian.
+  QTemporaryDir folder;
+  const QString save = folder.filePath("student.qo");
+  WriteOtherStudent(save);
+  QStringList rows;
+  QTimer::singleShot(0, [&rows] {
+    auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    auto *view = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+    ASSERT_NE(view, nullptr);
+    QAbstractItemModel *m = view->model();
+    // The folder is read in the background.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !m->index(0, 3, view->rootIndex()).data().toString().isEmpty(); }, 10000));
+    for (int r = 0; r < m->rowCount(view->rootIndex()); ++r) {
+      QStringList cells;
+      for (int c = 0; c < m->columnCount(view->rootIndex()); ++c)
+        cells << m->index(r, c, view->rootIndex()).data().toString();
+      rows << cells.join(QLatin1Char('|'));
+    }
+    dialog->reject();
+  });
+  EXPECT_EQ(ChooseFile(nullptr, false, save, QStringLiteral("Файл Квилло (*.qo)")), QString());
+  ASSERT_EQ(rows.size(), 1);
+  const QString today = QLocale(QLocale::Russian, QLocale::Belarus)
+                            .toString(QDate::currentDate(), QLocale::ShortFormat);
+  EXPECT_TRUE(rows[0].startsWith("student.qo|2,97 КиБ|")) << rows[0].toStdString();
+  EXPECT_TRUE(rows[0].contains(today)) << rows[0].toStdString();
 }
 
 } // namespace
