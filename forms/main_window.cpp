@@ -369,6 +369,8 @@ void TFMain::FormShow() {
     StartShown = true;
     if (FStart) {
       FStart->exec();
+      // The keyboard comes back to the game, not to the desktop behind the closed dialog.
+      activateWindow();
     } else {
       // Without the dialog the game starts as its "OK" would at once.
       TStudent &s = *FStudent;

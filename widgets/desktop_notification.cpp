@@ -17,7 +17,6 @@ void SendDesktopNotification(const QString &summary, const QString &body) {
       QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
   QVariantMap hints;
   hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("org.quillo.Quillo"));
-  hints.insert(QStringLiteral("category"), QStringLiteral("im"));
   call << QStringLiteral("Квилло") << 0u << QStringLiteral("quillo") << summary << body
        << QStringList() << hints << -1;
   // No reply is awaited: a missing service must not hold up the game clock.
