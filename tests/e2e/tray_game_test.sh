@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# The game in the tray of a real (virtual) desktop with a notification service and, where one
+# can be started, a sound server with a null sink: a hungry student opened with Ctrl+O raises
+# the alarm, which comes as a desktop notification naming the low level and sounds through the
+# sound theme; the Pause key greys the tray icon and marks the hint, the Space bar ends the
+# pause. Screenshots are kept in the folder given.
+set -uo pipefail
+qo=$(realpath "$1")
+make_save=$(realpath "$2")
+shots=$(realpath -m "$3")
+top=$(cd "$(dirname "$0")/../.." && pwd)
+
+if [ -z "${QO_TRAY_SESSION:-}" ]; then
+  for tool in Xvfb openbox trayer xdotool xwininfo import convert dbus-run-session dbus-monitor \
+    dunst; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps)"; exit 1; }
+  done
+  # A session bus of the test's own: the player's notification service hears nothing of it.
+  QO_TRAY_SESSION=1 dbus-run-session -- bash "$0" "$@"
+  rc=$?
+  if [ "$rc" -eq 127 ]; then
+    echo "SKIP: no session bus could be started"
+    exit 77
+  fi
+  exit "$rc"
+fi
+
+# shellcheck source=../../scripts/e2e-desktop
+. "$top/scripts/e2e-desktop"
+work=$(mktemp -d)
+mkdir -p "$shots"
+helpers=()
+cleanup() {
+  [ -n "${game:-}" ] && kill "$game" 2>/dev/null
+  for p in "${helpers[@]}"; do kill "$p" 2>/dev/null; done
+  e2e_stop
+  rm -rf "$work"
+}
+trap cleanup EXIT
+e2e_start || exit 1
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME/quillo" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+# "Выводить сообщения из трея" ticked, as the options window leaves it.
+printf '[General]\nTrayMessages=true\n' >"$XDG_CONFIG_HOME/quillo/Quillo.conf"
+
+dbus-monitor --session "type='method_call',interface='org.freedesktop.Notifications'" \
+  >"$work/notifications.log" 2>&1 &
+helpers+=($!)
+dunst >"$work/dunst.log" 2>&1 &
+helpers+=($!)
+sound=""
+if command -v pulseaudio >/dev/null && command -v pactl >/dev/null; then
+  pulseaudio --daemonize=no --exit-idle-time=-1 -n -L module-null-sink \
+    -L module-native-protocol-unix >"$work/pulse.log" 2>&1 &
+  helpers+=($!)
+  wait_for 10 pactl info >/dev/null 2>&1 && sound=yes
+fi
+[ -n "$sound" ] || echo "note: no sound server could be started; the sounds are not checked"
+
+"$make_save" "$work/hungry.qo" || exit 1
+cp -r "$top/big" "$work/" 2>/dev/null
+(cd "$work" && exec "$qo") >"$work/qo.log" 2>&1 &
+game=$!
+
+start=""
+wait_for 15 has_window 'Загрузка студента' && start=$(find_window 'Загрузка студента')
+[ -n "$start" ] && xdotool windowactivate --sync "$start" 2>/dev/null && xdotool key Return
+main=""
+wait_for 15 has_window '^Студент .* из ' && main=$(find_window '^Студент .* из ')
+check "the main window appears" test -n "$main"
+[ -n "$main" ] || { cat "$work/qo.log"; exit 1; }
+
+focused_on_main() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$main" ]; }
+check "the keyboard is the game's after the start dialog" wait_for 5 focused_on_main
+
+# Ctrl+O; a running game asks first, and "Нет" (the button after "Да") goes on to the dialog.
+xdotool key ctrl+o
+wait_for 10 has_window '^(Quillo|Открыть)$'
+if has_window '^Quillo$'; then
+  xdotool key Tab Return
+fi
+check "Ctrl+O brings the open dialog" wait_for 10 has_window '^Открыть$'
+import -window root "$shots/tray-open-dialog.png"
+xdotool type --delay 20 "$work/hungry.qo"
+xdotool key Return
+
+told() { grep -q "string \"$1\"" "$work/notifications.log"; }
+check "the alarm comes as a notification naming the low level" \
+  wait_for 20 told 'Тревога: Жрачка 30%'
+check "the notification names the student" told 'Студент Бублик'
+import -window root "$shots/tray-notification.png"
+grep -A5 'member=Notify' "$work/notifications.log" | sed -n 's/^ *string "\(.*\)"/  \1/p' |
+  sort -u | sed 's/^/notification:/'
+
+if [ -n "$sound" ]; then
+  played() { pactl list sink-inputs 2>/dev/null | grep -q "event.id = \"$1\""; }
+  # The wake-up at 7:00 and the alarm each play once a game hour, a second apart.
+  check "the wake-up plays the alarm-clock sound" wait_for 15 played alarm-clock-elapsed
+  check "the alarm plays the warning sound" wait_for 15 played dialog-warning
+fi
+
+# The tray icon's colourfulness: the mean saturation of its pixels, the panel's grey around it
+# included (about 0.03).
+tray_icon() {
+  xwininfo -root -tree | awk '/"Quillo": \("qo" "Quillo"\)/ { print $1; exit }'
+}
+saturation() {
+  import -window "$(tray_icon)" "$work/icon.png" 2>/dev/null &&
+    convert "$work/icon.png" -colorspace HSL -channel G -separate +channel -format '%[fx:mean]' info:
+}
+grey() { awk -v s="$(saturation)" 'BEGIN { exit !(s < 0.05) }'; }
+echo "tray icon saturation in colour: $(saturation)"
+xdotool windowactivate --sync "$main" 2>/dev/null
+xdotool key Pause
+check "Pause greys the tray icon" wait_for 5 grey
+echo "tray icon saturation while paused: $(saturation)"
+eval "$(xdotool getwindowgeometry --shell "$(tray_icon)")"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
+sleep 2 # the hint comes up
+import -window root "$shots/tray-paused.png"
+xdotool mousemove 10 10
+xdotool windowactivate --sync "$main" 2>/dev/null
+xdotool key space
+coloured() { ! grey; }
+check "the Space bar ends the pause" wait_for 5 coloured
+
+kill "$game" 2>/dev/null
+wait "$game" 2>/dev/null
+game=""
+if [ "$failures" -ne 0 ]; then
+  echo "log of qo:"
+  cat "$work/qo.log"
+  exit 1
+fi
+echo "screenshots in $shots"
