@@ -89,13 +89,16 @@ game=$!
 check "the start dialog appears" wait_for 20 has_window 'Загрузка студента'
 check "the launcher made the player's data folder" test -d "$data"
 
-# "Загрузить", then the path typed into the file dialog.
+# "Загрузить", then the path typed into the file dialog. Without the dialog there is nothing to
+# click: xwininfo without a window would wait for a click of its own.
 start=$(find_window 'Загрузка студента')
-eval "$(xwininfo -id "$start" | awk '/Absolute upper-left X/ {print "SX=" $4} /Absolute upper-left Y/ {print "SY=" $4}')"
-xdotool mousemove $((SX + 178)) $((SY + 382)) click 1
-sleep 1.5
-xdotool type --delay 20 "$save"
-xdotool key Return
+if [ -n "$start" ]; then
+  eval "$(xwininfo -id "$start" | awk '/Absolute upper-left X/ {print "SX=" $4} /Absolute upper-left Y/ {print "SY=" $4}')"
+  xdotool mousemove $((SX + 178)) $((SY + 382)) click 1
+  sleep 1.5
+  xdotool type --delay 20 "$save"
+  xdotool key Return
+fi
 
 main=""
 wait_for 15 has_window '^Студент Tester из БГУ$' && main=$(find_window '^Студент Tester из БГУ$')
