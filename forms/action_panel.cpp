@@ -88,9 +88,12 @@ QString TFAct::StatusText() const { return FStatusText->text(); }
 
 void TFAct::HighlightAction(TShadowLabel *sender) {
   const int n = sender->Tag();
-  if (n >= 1 && n <= 23 && S.Actions[static_cast<std::size_t>(n)])
+  if (n >= 1 && n <= 23 && S.Actions[static_cast<std::size_t>(n)]) {
     FStatusText->setText(
         QString::fromStdString(S.Actions[static_cast<std::size_t>(n)]->Caption.Utf8()));
+    // Worked out afresh on every hover: it depends on the student and the hour as they are now.
+    sender->setToolTip(QString::fromStdString(ActionHourText(S, n)));
+  }
   Paint(sender->parentWidget(), kHover);
 }
 
@@ -100,7 +103,8 @@ void TFAct::UnhighlightAction(TShadowLabel *sender) {
 }
 
 void TFAct::PressAction(TShadowLabel *sender) {
-  S.StartAction(sender->Tag());
+  if (S.StartAction(sender->Tag()))
+    emit ActionStarted();
   // Pressed whether the hour allowed the start or not: the click itself is acknowledged.
   if (auto *panel = qobject_cast<QFrame *>(sender->parentWidget()))
     panel->setFrameShadow(QFrame::Sunken);

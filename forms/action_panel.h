@@ -31,6 +31,10 @@ public:
   // Tells a screen reader, for each action that cannot start at this game hour, when it can.
   void ShowStartWindows();
 
+signals:
+  // An action was started from the panel.
+  void ActionStarted();
+
 protected:
   // The keyboard: the arrow keys move between the labels as they stand in their two columns,
   // the focused label is highlighted as under the pointer, Enter or Space presses it.

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QToolTip>
 
 #include "QoClasses.h"
 #include "look.h"
@@ -49,8 +50,15 @@ int TFAddAction::ExecFor(int day) {
 
 void TFAddAction::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
-  if (!event->spontaneous())
-    CentreOnScreen(*this);
+  if (event->spontaneous())
+    return;
+  CentreOnScreen(*this);
+  // What each action does depends on the student as he is now: every line of the list and the
+  // chosen action tell it in their tooltips.
+  for (int n = 1; n <= 22; ++n)
+    ui->Actions->setItemData(n - 1, QString::fromStdString(ActionHourText(S, n)),
+                             Qt::ToolTipRole);
+  DescribeAction();
 }
 
 void TFAddAction::FillStartHours() {
@@ -78,6 +86,15 @@ void TFAddAction::ProposeDuration() {
 void TFAddAction::ChooseAction() {
   FillStartHours();
   ProposeDuration();
+  DescribeAction();
+  if (isVisible())
+    QToolTip::showText(ui->Actions->mapToGlobal(QPoint(0, ui->Actions->height())),
+                       ui->Actions->toolTip(), ui->Actions);
+}
+
+void TFAddAction::DescribeAction() {
+  const int n = ui->Actions->currentIndex() + 1;
+  ui->Actions->setToolTip(QString::fromStdString(ActionHourText(S, n)));
 }
 
 void TFAddAction::ChooseStartHour() { ProposeDuration(); }

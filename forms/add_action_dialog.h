@@ -30,6 +30,9 @@ protected:
   void showEvent(QShowEvent *event) override;
 
 private:
+  // The chosen action's hour, as its tooltip.
+  void DescribeAction();
+
   TStudent &S;
   std::unique_ptr<Ui::TFAddAction> ui;
   int FDay = 0;

@@ -20,6 +20,7 @@
 #include "file_dialog.h"
 #include "action_panel.h"
 #include "add_action_dialog.h"
+#include "forecast_window.h"
 #include "gauge.h"
 #include "help_window.h"
 #include "look.h"
@@ -216,6 +217,7 @@ void TFMain::BuildMenus() {
   // Действия is a submenu of Опции, as in the tray's menu; only the bar's menus carry "&".
   QMenu *n6 = submenu(n2, "N6", QStringLiteral("Действия"));
   item(n6, "N14", QStringLiteral("Планирование"), &TFMain::ShowPlan);
+  item(n6, "ForecastItem", QStringLiteral("Прогноз"), &TFMain::ShowForecast);
   separator(n6, "N20");
   item(n6, "N22", QStringLiteral("Таблица рейтингов"), &TFMain::ShowRatingTable);
   item(n6, "N23", QStringLiteral("Зачётка"), &TFMain::ShowRecordBook);
@@ -227,6 +229,7 @@ void TFMain::BuildMenus() {
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
   QMenu *n24 = submenu(PopupMenu1, "N24", QStringLiteral("Действия"));
   item(n24, "N25", QStringLiteral("Планирование"), &TFMain::ShowPlan);
+  item(n24, "ForecastPopupItem", QStringLiteral("Прогноз"), &TFMain::ShowForecast);
   separator(n24, "N26");
   item(n24, "N27", QStringLiteral("Таблица рейтингов"), &TFMain::ShowRatingTable);
   item(n24, "N28", QStringLiteral("Зачетка"), &TFMain::ShowRecordBook);
@@ -340,6 +343,9 @@ void TFMain::CreateWindows() {
   FAddAction = new TFAddAction(s, this);
   FTip = new TFTip(s, this);
   FPlan = new TFPlan(s, *FAddAction, *FTip, this);
+  connect(FPlan, &TFPlan::PlanChanged, this, &TFMain::RefreshForecast);
+  connect(FPlan, &TFPlan::ForecastWanted, this, &TFMain::ShowForecast);
+  connect(FAct, &TFAct::ActionStarted, this, &TFMain::RefreshForecast);
   FResult = new TFResult(s, this);
   FRating = new TFRating(FKeeper->Rating, this);
   FZachetka = new TFZachetka(s, this);
@@ -382,6 +388,7 @@ void TFMain::FormShow() {
   ShowHour(*FStudent);
   OnNewDay(*FStudent);
   FTickInstalled = true;
+  RefreshForecast();
 }
 
 void TFMain::Restore() {
@@ -397,6 +404,7 @@ void TFMain::OnHourTimer() {
   if (!FTickInstalled || FInTick || FPaused)
     return;
   FInTick = true;
+  const std::int32_t hour = FStudent->Hour, day = FStudent->Day;
   try {
     FStudent->HourTick();
   } catch (const std::exception &e) {
@@ -404,6 +412,9 @@ void TFMain::OnHourTimer() {
     ShowFileError(e);
   }
   FInTick = false;
+  // Once the whole hour is played: the forecast starts from a student at rest.
+  if (FStudent->Hour != hour || FStudent->Day != day)
+    RefreshForecast();
 }
 
 void TFMain::ShowPicture(const std::string &path) {
@@ -644,6 +655,7 @@ void TFMain::OpenGame() {
   if (FStart)
     FStart->TakeLoaded();
   SetStudentCaption();
+  RefreshForecast();
 }
 
 void TFMain::SaveGame() { Save(); }
@@ -673,6 +685,17 @@ void TFMain::TellPlayer(const QString &text) {
 
 void TFMain::ShowOptions() { ShowModeless(FOptions); }
 void TFMain::ShowPlan() { ShowModeless(FPlan); }
+
+void TFMain::ShowForecast() {
+  if (!FForecast)
+    FForecast = new TFForecast(*FStudent, this);
+  ShowModeless(FForecast);
+}
+
+void TFMain::RefreshForecast() {
+  if (FForecast)
+    FForecast->StudentChanged();
+}
 
 void TFMain::ShowRatingTable() {
   if (FRating)

@@ -30,6 +30,7 @@ class TFResult;
 class TFRating;
 class TFZachetka;
 class TFHelp;
+class TFForecast;
 namespace Ui {
 class TFMain;
 }
@@ -105,6 +106,7 @@ public:
   void Quit();
   void ShowOptions();
   void ShowPlan();
+  void ShowForecast();
   void ShowRatingTable();
   void ShowRecordBook();
   void ShowAbout();
@@ -145,6 +147,8 @@ public:
   TFRating *FRating = nullptr;
   TFZachetka *FZachetka = nullptr;
   TFHelp *FHelp = nullptr;
+  // Built on its first opening: the game starts without it.
+  TFForecast *FForecast = nullptr;
 
 protected:
   void closeEvent(QCloseEvent *event) override;
@@ -173,6 +177,8 @@ private:
   void ShowModeless(QWidget *w);
   // A desktop notification about the student, when the player asked for them.
   void TellPlayer(const QString &text);
+  // The student changed in a way the forecast follows.
+  void RefreshForecast();
 
   std::unique_ptr<Ui::TFMain> ui;
   std::unique_ptr<TStudent> FStudent;

@@ -319,6 +319,8 @@ TFPlan::TFPlan(TStudent &s, TFAddAction &add, TFTip &tip, QWidget *parent)
   redo->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
   connect(redo, &QAction::triggered, this, &TFPlan::RedoChange);
   addActions({undo, redo});
+  connect(ui->bForecast, &QPushButton::clicked, this, &TFPlan::ForecastWanted);
+  FSeenPlan = S.Plan;
 }
 
 TFPlan::~TFPlan() = default;
@@ -412,6 +414,11 @@ void TFPlan::ShowTable() {
   SetBox(true, day(d)[23].Action == 9);
   SetBox(false, day(d)[8].Action == 23);
   ui->cbGo->setEnabled(ui->TC->currentIndex() != 6);
+  // Every change made in this window ends in a display; the forecast follows the plan from here.
+  if (!(S.Plan == FSeenPlan)) {
+    FSeenPlan = S.Plan;
+    emit PlanChanged();
+  }
 }
 
 void TFPlan::SetBox(bool sleep, bool ticked) {

@@ -93,6 +93,12 @@ public:
   // Puts back a plan of the history and shows it on the tab where it changed.
   void RestorePlan(const TPlan &plan, int tab);
 
+signals:
+  // The plan differs from the one last shown: an entry added, deleted, copied or cleared, a box.
+  void PlanChanged();
+  // "Прогноз": the player asks for the forecast window.
+  void ForecastWanted();
+
 protected:
   void showEvent(QShowEvent *event) override;
   void hideEvent(QHideEvent *event) override;
@@ -112,6 +118,7 @@ private:
   TFAddAction &Add;
   TFTip &Tip;
   std::unique_ptr<Ui::TFPlan> ui;
+  TPlan FSeenPlan{};
   int FCarriedFrom = -1; // start hour on the day before of the entry shown in row 1, or -1
   bool FPutAway = false; // hidden into the tray with the main window, to come back as it was
   QUndoStack *FHistory = nullptr;

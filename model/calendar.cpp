@@ -79,6 +79,13 @@ std::string DateText(const TCalendarDay &c) {
   return std::string(text.data(), at);
 }
 
+std::string ShortDateText(const TCalendarDay &c) {
+  static const std::array<const char *, 7> shortNames{"Вс", "Пн", "Вт", "Ср", "Чт", "Пт", "Сб"};
+  const std::string month = (c.Month < 10 ? "0" : "") + std::to_string(c.Month);
+  return std::string(c.WeekDay < 7 ? shortNames[c.WeekDay] : "") + " " +
+         std::to_string(c.MonthDay) + "." + month;
+}
+
 std::string DaysLeftVerb(std::int32_t day) {
   return day % 10 == 9 ? "До сессии остался" : "До сессии осталось";
 }

@@ -1,0 +1,81 @@
+// The forecast window: the week ahead (or the days up to the session) as the game's own rules
+// play it forward from the student as he stands: each level's middle line and its band, the
+// alarm line, the share of runs dead beneath, and a few plain sentences.
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+#include <array>
+#include <memory>
+
+#include "forecast.h"
+#include "forecast_runner.h"
+
+class QAreaSeries;
+class QCategoryAxis;
+class QChart;
+class QLineSeries;
+class QValueAxis;
+class TStudent;
+namespace Ui {
+class TFForecast;
+}
+
+class TFForecast : public QDialog {
+  Q_OBJECT
+
+public:
+  static constexpr int Runs = 256;
+
+  TFForecast(TStudent &s, QWidget *parent);
+  ~TFForecast() override;
+
+  // The student changed (an hour passed, the plan, an action, a load or a new game): a shown
+  // window forecasts him afresh, a hidden one when it is next shown.
+  void StudentChanged();
+
+  // The hours the chosen switch looks ahead from the student as he stands now.
+  int Horizon() const;
+  // The forecast on show; empty (no runs) until the first one has come in.
+  const TForecast &Shown() const { return FShown; }
+  QString SentenceText() const;
+
+  void ChooseWeek();
+  void ChooseSession();
+  void CloseForecast();
+
+signals:
+  // A new forecast is on show.
+  void Updated();
+
+protected:
+  void showEvent(QShowEvent *event) override;
+  void hideEvent(QHideEvent *event) override;
+
+private:
+  void BuildCharts();
+  void Request();
+  void Present(const TForecast &f);
+  void LabelDays(const TForecast &f);
+
+  TStudent &S;
+  std::unique_ptr<Ui::TFForecast> ui;
+  TForecastRunner FRunner;
+  TForecast FShown;
+  unsigned FSerial = 0; // of the latest request; older results are dropped
+  bool FStale = true;   // the student changed while the window was hidden
+  bool FPutAway = false;
+  bool FPlaced = false;
+
+  QChart *FChart = nullptr;
+  QChart *FDeadChart = nullptr;
+  QCategoryAxis *FDays = nullptr;
+  QCategoryAxis *FDeadDays = nullptr;
+  QValueAxis *FLevels = nullptr;
+  QValueAxis *FShare = nullptr;
+  QLineSeries *FAlarm = nullptr;
+  std::array<QLineSeries *, VitalCount> FMedian{};
+  std::array<QLineSeries *, VitalCount> FLow{}, FHigh{};
+  std::array<QLineSeries *, VitalCount> FDeadLow{}, FDeadHigh{};
+};
