@@ -1,8 +1,12 @@
 // The cost of a forecast: the window's week on one core, for a new student who dies within it
-// and for one whose plan keeps him alive, and the whole semester up to the session.
+// and for one whose plan keeps him alive, and the whole semester up to the session, on one core
+// and as the window plays it, on every core.
 #include <benchmark/benchmark.h>
 
 #include "QoClasses.h"
+#ifdef QO_FORECAST_RUNNER
+#include "forecast_runner.h"
+#endif
 
 namespace {
 
@@ -50,5 +54,19 @@ void BM_ForecastToSessionOneCore(benchmark::State &state) {
     benchmark::DoNotOptimize(Forecast(who.S, {HoursToSession(who.S), 256, 1}));
 }
 BENCHMARK(BM_ForecastToSessionOneCore)->Unit(benchmark::kMillisecond);
+
+#ifdef QO_FORECAST_RUNNER
+// As the window runs it: every core of the machine.
+void BM_ForecastToSessionOnCores(benchmark::State &state) {
+  TFedStudent who;
+  for (auto _ : state) {
+    TForecaster f(who.S, {HoursToSession(who.S), 256, 1});
+    TForecastRunner::PlayOnCores(f, TForecastRunner::Cores());
+    benchmark::DoNotOptimize(f.Result());
+  }
+  state.counters["threads"] = TForecastRunner::Cores();
+}
+BENCHMARK(BM_ForecastToSessionOnCores)->Unit(benchmark::kMillisecond)->UseRealTime();
+#endif
 
 } // namespace

@@ -5,13 +5,11 @@
 #include <QChart>
 #include <QChartView>
 #include <QGraphicsLayout>
-#include <QGuiApplication>
 #include <QHideEvent>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPen>
-#include <QScreen>
 #include <QShowEvent>
 #include <QValueAxis>
 
@@ -227,7 +225,7 @@ void TFForecast::Present(const TForecast &f) {
   emit Updated();
 }
 
-// Days on the week's axis, weeks from Monday on the semester's; a line at every boundary.
+// Days on the week's axis, fortnights from Monday on the semester's; a line at every boundary.
 void TFForecast::LabelDays(const TForecast &f) {
   const bool byWeek = f.Hours > WeekHours;
   for (QCategoryAxis *axis : {FDays, FDeadDays}) {
@@ -239,20 +237,25 @@ void TFForecast::LabelDays(const TForecast &f) {
   const auto add = [&](const QString &label, int from, int to) {
     // Labels name the categories and must differ; a piece too short to read gets a blank.
     ++pieces;
-    const bool room = to - from >= (byWeek ? 72 : 10);
+    const bool room = to - from >= (byWeek ? 5 * 24 : 10);
     FDays->append(room ? label : QString(pieces, QLatin1Char(' ')), to);
     FDeadDays->append(QString::number(pieces), to);
   };
   int start = 0;
   std::int32_t day = f.Day;
   while (start < f.Hours) {
-    // The next boundary: midnight, or for weeks the next Monday's midnight.
+    // The next boundary: midnight, or on the semester's axis the Monday after next, so that
+    // two weeks make room for their date.
     std::int32_t next = day + 1;
-    if (byWeek)
+    if (byWeek) {
       while (DateOf(f, next).WeekDay != 1)
         ++next;
+      next += 7;
+    }
     const int end = std::min(f.Hours, (next - f.Day) * 24 - f.Hour);
-    add(Text(ShortDateText(DateOf(f, day))), start, end);
+    // The semester's pieces have room for the date only: "11.09".
+    const QString date = Text(ShortDateText(DateOf(f, day)));
+    add(byWeek ? date.section(QLatin1Char(' '), 1) : date, start, end);
     start = end;
     day = next;
   }
@@ -266,21 +269,6 @@ void TFForecast::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
   if (event->spontaneous() || std::exchange(FPutAway, false))
     return;
-  if (!FPlaced) {
-    FPlaced = true;
-    // Beside the main window, where the screen has room; centred otherwise.
-    const QWidget *main = parentWidget() ? parentWidget()->window() : nullptr;
-    const QScreen *screen = main ? main->screen() : QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : QRect();
-    const QRect beside = main ? main->frameGeometry() : QRect();
-    const int w = frameGeometry().width() > width() ? frameGeometry().width() : width();
-    if (main && beside.right() + w < area.right())
-      move(beside.right() + 1, beside.top());
-    else if (main && beside.left() - w >= area.left())
-      move(beside.left() - w, beside.top());
-    else
-      CentreOnScreen(*this);
-  }
   if (FStale)
     Request();
 }

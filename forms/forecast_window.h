@@ -66,7 +66,6 @@ private:
   unsigned FSerial = 0; // of the latest request; older results are dropped
   bool FStale = true;   // the student changed while the window was hidden
   bool FPutAway = false;
-  bool FPlaced = false;
 
   QChart *FChart = nullptr;
   QChart *FDeadChart = nullptr;

@@ -540,25 +540,33 @@ void TFMain::ToggleActionPanel() {
   const bool showing = !FAct->isVisible();
   if (!showing)
     FAct->hide();
-
-  // Both windows are measured by their outer size; a panel not yet shown has no frame of its
-  // own, so it is taken to get one like the main window's.
-  const QRect main = frameGeometry();
-  const int decoration = main.width() - width();
-  const QRect panel = FAct->frameGeometry();
-  const int panelWidth = panel.width() > FAct->width() ? panel.width() : FAct->width() + decoration;
   // The same title bar on both: equal client heights make equal outer heights. Never below the
   // panel's own height, where its status bar would cover the last row of actions.
   FAct->setFixedHeight(std::max(height(), TFAct::ClientHeight));
-  const QRect screenArea = screen() ? screen()->geometry() : QRect(0, 0, 1024, 768);
-  const TPanelPlacement place =
-      PlacePanel(main.left() - screenArea.left(), main.width(), panelWidth, screenArea.width());
-  if (place.MainLeft + screenArea.left() != main.left())
-    move(place.MainLeft + screenArea.left(), main.top());
-  // Placed before it is shown: a window mapped before its frame is known lands off by the frame.
-  FAct->move(place.PanelLeft + screenArea.left(), main.top());
+  PlaceBeside(FAct);
   if (showing)
     FAct->show();
+}
+
+void TFMain::PlaceBeside(QWidget *w) {
+  // Both windows are measured by their outer size; a window not yet shown has no frame of its
+  // own, so it is taken to get one like the main window's.
+  const QRect main = frameGeometry();
+  const int decoration = main.width() - width();
+  const QRect other = w->frameGeometry();
+  const int otherWidth = other.width() > w->width() ? other.width() : w->width() + decoration;
+  const int otherHeight =
+      other.height() > w->height() ? other.height() : w->height() + main.height() - height();
+  const QRect screenArea = screen() ? screen()->geometry() : QRect(0, 0, 1024, 768);
+  const TPanelPlacement place =
+      PlacePanel(main.left() - screenArea.left(), main.width(), otherWidth, screenArea.width());
+  if (place.MainLeft + screenArea.left() != main.left())
+    move(place.MainLeft + screenArea.left(), main.top());
+  // A window taller than the main window stays on the screen.
+  const int top = std::max(screenArea.top(),
+                           std::min(main.top(), screenArea.bottom() + 1 - otherHeight));
+  // Placed before it is shown: a window mapped before its frame is known lands off by the frame.
+  w->move(place.PanelLeft + screenArea.left(), top);
 }
 
 // Commands ---------------------------------------------------------------------------------
@@ -687,8 +695,11 @@ void TFMain::ShowOptions() { ShowModeless(FOptions); }
 void TFMain::ShowPlan() { ShowModeless(FPlan); }
 
 void TFMain::ShowForecast() {
-  if (!FForecast)
+  if (!FForecast) {
     FForecast = new TFForecast(*FStudent, this);
+    // Beside the main window, as the action panel; later openings keep the player's place.
+    PlaceBeside(FForecast);
+  }
   ShowModeless(FForecast);
 }
 

@@ -177,6 +177,9 @@ private:
   void ShowModeless(QWidget *w);
   // A desktop notification about the student, when the player asked for them.
   void TellPlayer(const QString &text);
+  // Puts a window beside the main window, to its right where the screen has room, else to its
+  // left, else moves the main window so that both fit.
+  void PlaceBeside(QWidget *w);
   // The student changed in a way the forecast follows.
   void RefreshForecast();
 

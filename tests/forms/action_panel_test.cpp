@@ -180,4 +180,29 @@ TEST(PanelPlacement, GoesRightThenLeftElseMovesTheMainWindow) {
   }
 }
 
+TEST_F(ActionPanelTest, HoveringTellsWhatAnHourOfTheActionDoes) {
+  S.Hour = 12;
+  struct {
+    int Action;
+    const char *Contains;
+  } cases[] = {
+      {1, "За час: Настрой +2, Пиво +1…+2, Хм... +2…+3, Здоровье −1…0, Деньги −1\nМожно начать "
+          "сейчас."},
+      {17, "Жрачка +"},
+      {5, "\nСейчас начать нельзя: начинают с 16:00 до 21:00."},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Action);
+    TShadowLabel *l = Act->ActionLabel(c.Action);
+    Act->HighlightAction(l);
+    EXPECT_NE(l->toolTip().toStdString().find(c.Contains), std::string::npos)
+        << l->toolTip().toStdString();
+    Act->UnhighlightAction(l);
+  }
+  S.Hour = 17;
+  Act->HighlightAction(Act->ActionLabel(5));
+  EXPECT_TRUE(Act->ActionLabel(5)->toolTip().endsWith("Можно начать сейчас."))
+      << "worked out afresh for the hour";
+}
+
 } // namespace

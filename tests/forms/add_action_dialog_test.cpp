@@ -185,4 +185,19 @@ TEST_F(AddActionTest, EnterPressesOkOnlyWhileOkHasTheFocus) {
       false);
 }
 
+TEST_F(AddActionTest, EveryActionTellsWhatAnHourOfItDoes) {
+  Run(
+      0,
+      [&] {
+        EXPECT_TRUE(Actions->toolTip().startsWith("За час: Настрой +")) << "the chosen one";
+        EXPECT_TRUE(Actions->itemData(16, Qt::ToolTipRole).toString().contains("Жрачка +"))
+            << "each line of the list";
+        Actions->setCurrentIndex(4); // the cinema, at midnight
+        EXPECT_TRUE(Actions->toolTip().endsWith(
+            "Сейчас начать нельзя: начинают с 16:00 до 21:00."))
+            << Actions->toolTip().toStdString();
+      },
+      false);
+}
+
 } // namespace

@@ -10,6 +10,8 @@
 #include <QTreeView>
 #include <QMenuBar>
 #include <QSettings>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -19,6 +21,7 @@
 #include "QoClasses.h"
 #include "action_panel.h"
 #include "file_dialog.h"
+#include "forecast_window.h"
 #include "gauge.h"
 #include "main_window.h"
 #include "message_boxes.h"
@@ -791,6 +794,58 @@ TEST_F(MainWindowTest, MenuCommandsOpenTheirWindows) {
     EXPECT_TRUE(W->FPlan->isVisible());
     EXPECT_FALSE(W->FPlan->isModal());
   }
+}
+
+TEST_F(MainWindowTest, TheForecastIsBuiltWhenFirstOpenedFromEitherMenuOrThePlan) {
+  EXPECT_EQ(W->FForecast, nullptr) << "not at start-up";
+  for (const char *item : {"ForecastItem", "ForecastPopupItem"}) {
+    SCOPED_TRACE(item);
+    auto *a = W->findChild<QAction *>(QString::fromLatin1(item));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->text(), "Прогноз");
+    a->trigger();
+    ASSERT_NE(W->FForecast, nullptr);
+    EXPECT_TRUE(W->FForecast->isVisible());
+    EXPECT_FALSE(W->FForecast->isModal());
+    W->FForecast->hide();
+  }
+  TFForecast *const built = W->FForecast;
+  TModalCloser closer; // the plan's tip
+  W->ShowPlan();
+  QTest::mouseClick(W->FPlan->findChild<QPushButton *>("bForecast"), Qt::LeftButton);
+  EXPECT_TRUE(W->FForecast->isVisible());
+  EXPECT_TRUE(W->FPlan->isVisible()) << "both stay open";
+  EXPECT_EQ(W->FForecast, built) << "built once";
+}
+
+TEST_F(MainWindowTest, TheForecastFollowsThePlanThePanelAndTheHours) {
+  W->ShowForecast();
+  QSignalSpy updated(W->FForecast, &TFForecast::Updated);
+  ASSERT_TRUE(updated.wait(10000));
+  const auto wait = [&updated](const char *what) {
+    SCOPED_TRACE(what);
+    updated.clear();
+    return updated.wait(10000);
+  };
+
+  TModalCloser closer;
+  W->ShowPlan();
+  const TForecast before = W->FForecast->Shown();
+  QTest::mouseClick(W->FPlan->findChild<QPushButton *>("bClear"), Qt::LeftButton);
+  updated.clear();
+  ASSERT_TRUE(updated.count() > 0 || updated.wait(10000)) << "a cleared day";
+  EXPECT_NE(W->FForecast->Shown().DeathHour, before.DeathHour);
+
+  updated.clear();
+  W->FAct->PressAction(W->FAct->ActionLabel(17));
+  EXPECT_TRUE(updated.count() > 0 || updated.wait(10000)) << "an action from the panel";
+
+  S().HourSeconds = 0;
+  W->Timer1->setInterval(20);
+  W->Timer1->start();
+  EXPECT_TRUE(wait("an hour passes"));
+  W->Timer1->stop();
+  EXPECT_EQ(W->FForecast->Shown().Hour, S().Hour);
 }
 
 TEST_F(MainWindowTest, TheBigButtonTogglesTheActionPanelBesideTheWindow) {

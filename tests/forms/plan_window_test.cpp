@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
@@ -355,6 +356,56 @@ TEST_F(PlanWindowTest, ComingBackFromTheTrayIsNoNewOpening) {
   plan.show();
   QTRY_COMPARE(tips, 2);
   EXPECT_EQ(plan.Cell(0, 1), "8:00");
+}
+
+TEST_F(PlanWindowTest, TellsOfEveryChangeOfThePlanAndAsksForTheForecast) {
+  // The forecast button takes free room: the laid-down controls keep their places.
+  const struct {
+    const char *Name;
+    QRect Where;
+  } buttons[] = {{"bAdd", {313, 30, 120, 25}},      {"bDel", {313, 60, 120, 25}},
+                 {"bToAllDays", {313, 90, 120, 25}}, {"bClear", {313, 120, 120, 25}},
+                 {"bForecast", {313, 150, 120, 25}}, {"bOk", {313, 248, 120, 25}}};
+  for (const auto &b : buttons)
+    EXPECT_EQ(Plan->findChild<QPushButton *>(b.Name)->geometry(), b.Where) << b.Name;
+  EXPECT_EQ(Plan->findChild<QPushButton *>("bForecast")->text(), "Прогноз");
+
+  Open();
+  QSignalSpy changed(Plan.get(), &TFPlan::PlanChanged);
+  QSignalSpy wanted(Plan.get(), &TFPlan::ForecastWanted);
+  const struct {
+    const char *What;
+    std::function<void()> Do;
+    int Changes;
+  } steps[] = {
+      {"another tab", [&] { Tab(Mon); }, 0},
+      {"an entry added", [&] { AddEntry(17, 16, 2); }, 1},
+      {"copied to every day",
+       [&] {
+         Plan->SelectRow(RowOf("16:00"));
+         Click("bToAllDays");
+       },
+       1},
+      {"deleted",
+       [&] {
+         Plan->SelectRow(RowOf("16:00"));
+         Click("bDel");
+       },
+       1},
+      {"the lectures box", [&] { QTest::mouseClick(cbGo, Qt::LeftButton); }, 1},
+      {"the sleep box", [&] { QTest::mouseClick(cbSleep, Qt::LeftButton); }, 1},
+      {"the day cleared", [&] { Click("bClear"); }, 1},
+      {"an empty day cleared again", [&] { Click("bClear"); }, 0},
+  };
+  for (const auto &step : steps) {
+    SCOPED_TRACE(step.What);
+    changed.clear();
+    step.Do();
+    EXPECT_EQ(changed.count(), step.Changes);
+  }
+  EXPECT_EQ(wanted.count(), 0);
+  Click("bForecast");
+  EXPECT_EQ(wanted.count(), 1);
 }
 
 } // namespace

@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# The forecast window in the running game: opened from the pop-up menu's Действия for a new
+# student on the default plan, then following a student whose saved plan feeds him, opened from
+# the file menu. Screenshots of both are kept in the folder given.
+set -uo pipefail
+qo=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+shots=$2
+top=$(cd "$(dirname "$0")/../.." && pwd)
+
+if ! command -v Xvfb >/dev/null 2>&1; then
+  echo "SKIP: Xvfb is not installed"
+  exit 77
+fi
+for tool in openbox trayer xdotool xwininfo import python3; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps)"; exit 1; }
+done
+
+# shellcheck source=../../scripts/e2e-desktop
+. "$top/scripts/e2e-desktop"
+work=$(mktemp -d)
+mkdir -p "$shots"
+cleanup() {
+  [ -n "${game:-}" ] && kill "$game" 2>/dev/null
+  e2e_stop
+  rm -rf "$work"
+}
+trap cleanup EXIT
+e2e_start || exit 1
+
+cp -r "$top/big" "$work/" 2>/dev/null
+(cd "$work" && HOME="$work" XDG_CONFIG_HOME="$work/config" exec "$qo") >"$work/qo.log" 2>&1 &
+game=$!
+
+start=""
+wait_for 15 has_window 'Загрузка студента' && start=$(find_window 'Загрузка студента')
+if [ -n "$start" ]; then
+  xdotool windowactivate --sync "$start" 2>/dev/null
+  xdotool key Return
+fi
+main=""
+wait_for 15 has_window '^Студент .* из ' && main=$(find_window '^Студент .* из ')
+check "the main window appears" test -n "$main"
+if [ -z "$main" ]; then
+  cat "$work/qo.log"
+  exit 1
+fi
+
+# Right click in the window: the pop-up menu, its Действия, the item after Планирование.
+eval "$(xdotool getwindowgeometry --shell "$main")"
+xdotool mousemove $((X + 150)) $((Y + 200)) click 3
+sleep 0.5
+xdotool key Down Right Down Return
+forecast=""
+wait_for 10 has_window '^Прогноз$' && forecast=$(find_window '^Прогноз$')
+check "the forecast window opens from the pop-up menu" test -n "$forecast"
+check "the main window stays open beside it" has_window '^Студент .* из '
+sleep 2 # the forecast comes in off the window thread
+import -window root "$shots/forecast-new-student.png"
+
+# The same new student, his plan feeding him: the automatic save of the start with every day
+# planned as breakfast at a friend's 7:00, lectures 8:00-15:00 (Sunday: calling the parents),
+# dinner at home 15:00, a date 17:00, beer 19:00, music 21:00 and sleep 23:00-7:00.
+python3 - "$work/autosave.qo" "$work/fed.qo" <<'PY'
+import sys
+rec = bytearray(open(sys.argv[1], 'rb').read())
+plan = 92
+def put(day, hour, action, hours):
+    rec[plan + 48 * day + 2 * hour] = action
+    rec[plan + 48 * day + 2 * hour + 1] = hours
+for day in range(7):
+    for k in range(1, 8):
+        put(day, k - 1, 0, k)  # the night's sleep from the day before
+    put(day, 7, 16, 1)
+    put(day, 8, 19 if day == 0 else 23, 7)
+    for k in range(1, 7):
+        put(day, 8 + k, 0, k)
+    for hour, action in ((15, 17), (17, 6), (19, 13), (21, 7)):
+        put(day, hour, action, 2)
+        put(day, hour + 1, 0, 1)
+    put(day, 23, 9, 8)
+open(sys.argv[2], 'wb').write(rec)
+PY
+check "a save with a feeding plan is made" test -s "$work/fed.qo"
+
+# Файл > Открыть, and the file typed into the dialog.
+xdotool windowactivate --sync "$main" 2>/dev/null
+xdotool mousemove --window "$main" 25 10 click 1
+sleep 0.5
+xdotool key Down Down Return
+check "the open dialog appears" wait_for 10 has_window '^Открыть$'
+sleep 0.5
+xdotool type --delay 20 "$work/fed.qo"
+xdotool key Return
+sleep 3
+import -window root "$shots/forecast-fed-student.png"
+check "the game goes on after the load" kill -0 "$game"
+
+kill "$game" 2>/dev/null
+wait "$game" 2>/dev/null
+game=""
+if [ "$failures" -ne 0 ]; then
+  echo "log of qo:"
+  cat "$work/qo.log"
+  exit 1
+fi
+echo "screenshots in $shots"
