@@ -12,22 +12,10 @@
 #include <gtest/gtest.h>
 
 #include "QoClasses.h"
+#include "feeding_plan.h"
 #include "forecast_window.h"
 
 namespace {
-
-// Breakfast at a friend's, dinner at home, a date, beer and music every day; on Sunday the
-// parents instead of lectures. The sleep and lectures of a new game stay.
-void FeedingPlan(TStudent &s) {
-  for (int d = 0; d < 7; ++d) {
-    s.PlanAction(d, 7, 16, 1);
-    s.PlanAction(d, 15, 17, 2);
-    s.PlanAction(d, 17, 6, 2);
-    s.PlanAction(d, 19, 13, 2);
-    s.PlanAction(d, 21, 7, 2);
-  }
-  s.PlanAction(0, 8, 19, 7);
-}
 
 struct ForecastWindowTest : ::testing::Test {
   TStudent S;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <thread>
 
+#include "feeding_plan.h"
 #include "model_fixture.h"
 
 namespace {
@@ -47,19 +48,6 @@ std::int32_t Value(const TStudent &s, TSeries g) {
   const std::int32_t v[SeriesCount] = {s.Happy,  s.Food,      s.Beer, s.Hmm,
                                        s.Health, s.Knowledge, s.Money};
   return v[static_cast<int>(g)];
-}
-
-// Every day: breakfast at a friend's, lectures (not on Sunday: calling the parents instead),
-// dinner at home, a date, beer, music and a night's sleep. It keeps every level up for a week.
-void FeedingPlan(TStudent &s) {
-  for (int d = 0; d < 7; ++d) {
-    s.PlanAction(d, 7, 16, 1);
-    s.PlanAction(d, 15, 17, 2);
-    s.PlanAction(d, 17, 6, 2);
-    s.PlanAction(d, 19, 13, 2);
-    s.PlanAction(d, 21, 7, 2);
-  }
-  s.PlanAction(0, 8, 19, 7);
 }
 
 void ExpectOrdered(const TForecast &f) {
