@@ -87,6 +87,12 @@ xdotool windowactivate --sync "$main" 2>/dev/null
 xdotool mousemove --window "$main" 25 10 click 1
 sleep 0.5
 xdotool key Down Down Return
+# The running game's save question first: "Нет", the button after the default "Да".
+question=""
+wait_for 10 has_window '^Quillo$' && question=$(find_window '^Quillo$')
+check "the save question comes first" test -n "$question"
+xdotool windowactivate --sync "$question" 2>/dev/null
+xdotool key Tab Return
 check "the open dialog appears" wait_for 10 has_window '^Открыть$'
 sleep 0.5
 xdotool type --delay 20 "$work/fed.qo"
