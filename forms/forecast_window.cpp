@@ -43,6 +43,14 @@ TCalendarDay DateOf(const TForecast &f, std::int32_t day) {
                            : CalendarFor(day, f.Semester);
 }
 
+// A chart view starts with an empty chart of its own, which it gives up for another without
+// deleting it.
+void SetChart(QChartView *view, QChart *chart) {
+  QChart *empty = view->chart();
+  view->setChart(chart);
+  delete empty;
+}
+
 } // namespace
 
 TFForecast::TFForecast(TStudent &s, QWidget *parent)
@@ -109,7 +117,7 @@ void TFForecast::BuildCharts() {
   FAlarm->setName(QStringLiteral("30%: тревога"));
   FAlarm->setPen(QPen(kAlarm, 1, Qt::DashLine));
   attach(FChart, FAlarm, FDays, FLevels);
-  ui->Chart->setChart(FChart);
+  SetChart(ui->Chart, FChart);
   ui->Chart->setRenderHint(QPainter::Antialiasing);
   FChart->setPlotArea(QRectF(kLeft, kTop, ui->Chart->width() - kLeft - kRight,
                              ui->Chart->height() - kTop - kBottom));
@@ -149,7 +157,7 @@ void TFForecast::BuildCharts() {
     layer->setName(Text(SeriesName(static_cast<TSeries>(i))));
     attach(FDeadChart, layer, FDeadDays, FShare);
   }
-  ui->DeadChart->setChart(FDeadChart);
+  SetChart(ui->DeadChart, FDeadChart);
   ui->DeadChart->setRenderHint(QPainter::Antialiasing);
   FDeadChart->setPlotArea(QRectF(kLeft, kDeadTop, ui->DeadChart->width() - kLeft - kRight,
                                  ui->DeadChart->height() - kDeadTop - kDeadBottom));
