@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
@@ -118,6 +119,7 @@ TFMain::TFMain(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
   BuildMenus();
   setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
   connect(ui->SpeedButton1, &QToolButton::clicked, this, &TFMain::ToggleActionPanel);
+  ui->SpeedButton1->installEventFilter(this);
 
   FormCreate();
   Timer1->start();
@@ -741,6 +743,17 @@ void TFMain::closeEvent(QCloseEvent *event) {
   Timer1->stop();
   TrayIcon1->Hide();
   QCoreApplication::quit();
+}
+
+bool TFMain::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == ui->SpeedButton1 && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      ui->SpeedButton1->click();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void TFMain::contextMenuEvent(QContextMenuEvent *event) { PopupMenu1->popup(event->globalPos()); }

@@ -153,6 +153,8 @@ public:
 protected:
   void closeEvent(QCloseEvent *event) override;
   void contextMenuEvent(QContextMenuEvent *event) override;
+  // Enter presses the big button from the keyboard; the Space bar is the pause here.
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
   void FormCreate();

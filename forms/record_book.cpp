@@ -98,6 +98,11 @@ TFZachetka::TFZachetka(TStudent &s, QWidget *parent)
   UseClassicFrames(*this, {ui->box1, ui->box2});
   ui->BitBtn1->setIcon(OkGlyph());
 
+  // The keyboard goes as the eye does: the two grids, the course tabs under them, the button.
+  setTabOrder(ui->SG1, ui->SG2);
+  setTabOrder(ui->SG2, tabs);
+  setTabOrder(tabs, ui->BitBtn1);
+
   connect(tabs, &QTabBar::currentChanged, this, &TFZachetka::ShowChosenCourse);
   connect(ui->BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 }

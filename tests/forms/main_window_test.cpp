@@ -20,6 +20,7 @@
 
 #include "QoClasses.h"
 #include "action_panel.h"
+#include "add_action_dialog.h"
 #include "file_dialog.h"
 #include "forecast_window.h"
 #include "gauge.h"
@@ -29,6 +30,8 @@
 #include "panel_placement.h"
 #include "pictures.h"
 #include "plan_window.h"
+#include "record_book.h"
+#include "start_dialog.h"
 #include "tray_icon.h"
 
 namespace {
@@ -1212,6 +1215,49 @@ TEST_F(MainWindowTest, TheStandardKeysRunTheirCommands) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(W.get()));
   QTest::keyClick(W->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
   EXPECT_FALSE(W->isVisible());
+}
+
+// The controls that Tab reaches in a window, in the order it reaches them.
+QStringList TabOrder(QWidget *window) {
+  QStringList names;
+  for (QWidget *w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
+    if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) && w->isEnabled() &&
+        !w->objectName().startsWith(QLatin1String("qt_")))
+      names << w->objectName();
+  return names;
+}
+
+TEST_F(MainWindowTest, TabGoesThroughEveryWindowAsItIsLaidOut) {
+  QStringList labels;
+  for (int n = 1; n <= 22; ++n)
+    labels << QStringLiteral("Label%1").arg(n);
+  const std::pair<QWidget *, QStringList> windows[] = {
+      {W.get(), {"SpeedButton1"}},
+      {W->FStart, {"Name", "univer", "bOk", "bLoad"}},
+      {W->FOptions, {"IsSound", "MesTray", "AutoSave", "ek", "bOk", "bCansel", "bApply"}},
+      {W->FAct, labels},
+      {W->FPlan,
+       {"TC", "StrGrid", "bAdd", "bDel", "bToAllDays", "bClear", "bForecast", "cbGo", "cbSleep",
+        "bOk"}},
+      {W->FAddAction, {"Actions", "BeginTime", "Duration", "bOk"}},
+      {W->FZachetka, {"SG1", "SG2", "Tabs", "BitBtn1"}},
+  };
+  for (const auto &[window, order] : windows) {
+    SCOPED_TRACE(window->windowTitle().toStdString());
+    EXPECT_EQ(TabOrder(window), order);
+  }
+
+  // Enter on the big button opens the action panel; the Space bar stays the pause.
+  W->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(W.get()));
+  QTest::keyClick(W->windowHandle(), Qt::Key_Shift);
+  auto *button = W->findChild<QWidget *>(QStringLiteral("SpeedButton1"));
+  button->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(W->windowHandle(), Qt::Key_Space);
+  EXPECT_TRUE(W->Paused());
+  EXPECT_FALSE(W->FAct->isVisible());
+  QTest::keyClick(W->windowHandle(), Qt::Key_Return);
+  EXPECT_TRUE(W->FAct->isVisible());
 }
 
 TEST(RussianLocale, QtsOwnDialogsSpeakRussianWhateverTheSystemSays) {
