@@ -49,8 +49,11 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's Wayland platform is a dependency, not a recommendation: on a Wayland session without
+# XWayland the game cannot start without it, and an install without recommendations would
+# leave it out.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n, qt6-qpa-plugins, \
-sound-theme-freedesktop, libqt6charts6")
+qt6-wayland, sound-theme-freedesktop, libqt6charts6")
 # libcanberra itself comes through the shared-library dependencies; its sound-server backend:
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcanberra-pulse")
 # Debian shows the long description as it stands: lines of under 80 characters.

@@ -67,7 +67,7 @@ wayland_windows() {
     END { for (id in open) print open[id] }' "$log"
 }
 window_list() {
-  if [ -n "$xwayland" ]; then
+  if [ "$windows" = x11 ]; then
     local w
     for w in $(DISPLAY=$xwayland xdotool search --onlyvisible --name . 2>/dev/null); do
       DISPLAY=$xwayland xdotool getwindowname "$w"
@@ -79,7 +79,7 @@ window_list() {
 # A window of that title (a regular expression) is open; on XWayland it must be larger than an
 # icon, as the application's leader window is named "Quillo" like the message boxes.
 has() {
-  if [ -n "$xwayland" ]; then
+  if [ "$windows" = x11 ]; then
     DISPLAY=$xwayland has_window "$1"
   else
     wayland_windows | grep -q -- "$1"
@@ -93,8 +93,9 @@ exited() { ! kill -0 "$game" 2>/dev/null; }
 desktop() {
   local name=$1
   shift
-  weston --backend=x11-backend.so --use-pixman --width=1000 --height=700 --no-config --idle-time=0 \
-    --socket="quillo-$name" --log="$work/weston-$name.log" "$@" >/dev/null 2>&1 &
+  desktop=$name
+  weston --backend=x11-backend.so --use-pixman --width=1000 --height=700 --no-config \
+    --idle-time=0 --socket="quillo-$name" --log="$work/weston-$name.log" "$@" >/dev/null 2>&1 &
   weston=$!
   xwayland=""
   # A busy machine can take its time over the first output.
@@ -106,26 +107,37 @@ desktop() {
   fi
   sleep 2 # the shell's panel and background
   # The keys reach weston only while its window has the virtual display's focus.
-  DISPLAY=$screen xdotool search --class '^Weston Compositor$' windowactivate --sync >/dev/null 2>&1
-
+  DISPLAY=$screen xdotool search --class '^Weston Compositor$' windowactivate --sync \
+    >/dev/null 2>&1 || true
 }
 
-play() { # play NAME: one session of the game on the running desktop
-  local name=$1 rc
+launch() { # launch NAME [PLATFORM]: qo in a folder and a home of its own
+  local name=$1 platform=${2:-}
   log="$work/qo-$name.log"
+  windows=wayland
+  [ -n "$xwayland" ] && [ -z "$platform" ] && windows=x11
   mkdir -p "$work/$name/home"
   cp -r "$top/big" "$work/$name/"
-  shot "$name-0-desktop"
   (
     cd "$work/$name" || exit 1
     unset QT_QPA_PLATFORM DISPLAY
     [ -n "$xwayland" ] && export DISPLAY=$xwayland
+    [ -n "$platform" ] && export QT_QPA_PLATFORM=$platform
+    # In the sanitizer build the game's own leaks are the forms tests' business: Qt's platform
+    # plugins keep their keyboard tables and D-Bus buffers to the end, which would turn every
+    # clean exit here into a failure.
+    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
     HOME="$work/$name/home" XDG_CONFIG_HOME="$work/$name/home/.config" \
       XDG_DATA_HOME="$work/$name/home/.local/share" XDG_SESSION_TYPE=wayland \
-      WAYLAND_DISPLAY="quillo-$name" WAYLAND_DEBUG=client exec "$qo"
+      WAYLAND_DISPLAY="quillo-$desktop" WAYLAND_DEBUG=client exec "$qo"
   ) >"$log" 2>&1 &
   game=$!
+}
 
+play() { # play NAME: one session of the game on the running desktop
+  local name=$1 rc
+  shot "$name-0-desktop"
+  launch "$name"
   check "$name: the start dialog appears" wait_for 20 has '^Загрузка студента$'
   sleep 1
   shot "$name-1-start-dialog"
@@ -139,7 +151,7 @@ play() { # play NAME: one session of the game on the running desktop
   shot "$name-2-main-window"
   check "$name: the main window is on the screen" shows "$name-0-desktop" "$name-2-main-window" \
     "main window"
-  if [ -n "$xwayland" ]; then
+  if [ "$windows" = x11 ]; then
     check "$name: the game chose X11 by itself" \
       bash -c "! grep -q 'xdg_toplevel' '$log'"
   else
@@ -169,8 +181,21 @@ play() { # play NAME: one session of the game on the running desktop
     echo "last lines of the log of qo:"
     grep -v '^\[' "$log" | tail -n 20
   fi
+}
 
-  leave
+# With XWayland there, a player's own QT_QPA_PLATFORM=wayland still wins.
+chosen() {
+  sleep 2 # weston fades the last game's windows out
+  launch chosen wayland
+  check "chosen: QT_QPA_PLATFORM=wayland opens the start dialog on Wayland" \
+    wait_for 20 has '^Загрузка студента$'
+  check "chosen: and nothing on XWayland" bash -c "! DISPLAY=$xwayland xdotool search \
+    --onlyvisible --name '^Загрузка студента$' >/dev/null 2>&1"
+  sleep 1
+  shot chosen-start-dialog
+  kill "$game"
+  wait "$game"
+  game=""
 }
 leave() { # ends the running desktop
   kill "$weston" 2>/dev/null
@@ -181,6 +206,8 @@ leave() { # ends the running desktop
 if desktop xwayland --xwayland; then
   echo "ok: weston runs with XWayland on $xwayland"
   play xwayland
+  chosen
+  leave
 else
   check "weston starts with XWayland" false
   cat "$work/weston-xwayland.log"
@@ -189,6 +216,7 @@ fi
 if desktop wayland; then
   echo "ok: weston runs without XWayland"
   play wayland
+  leave
 else
   check "weston starts without XWayland" false
   cat "$work/weston-wayland.log"
