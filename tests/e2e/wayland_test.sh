@@ -123,10 +123,6 @@ launch() { # launch NAME [PLATFORM]: qo in a folder and a home of its own
     unset QT_QPA_PLATFORM DISPLAY
     [ -n "$xwayland" ] && export DISPLAY=$xwayland
     [ -n "$platform" ] && export QT_QPA_PLATFORM=$platform
-    # In the sanitizer build the game's own leaks are the forms tests' business: Qt's platform
-    # plugins keep their keyboard tables and D-Bus buffers to the end, which would turn every
-    # clean exit here into a failure.
-    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
     HOME="$work/$name/home" XDG_CONFIG_HOME="$work/$name/home/.config" \
       XDG_DATA_HOME="$work/$name/home/.local/share" XDG_SESSION_TYPE=wayland \
       WAYLAND_DISPLAY="quillo-$desktop" WAYLAND_DEBUG=client exec "$qo"
