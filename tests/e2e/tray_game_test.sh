@@ -57,6 +57,15 @@ if command -v pulseaudio >/dev/null && command -v pactl >/dev/null; then
   wait_for 10 pactl info >/dev/null 2>&1 && sound=yes
 fi
 [ -n "$sound" ] || echo "note: no sound server could be started; the sounds are not checked"
+if [ -n "$sound" ]; then
+  # A sound is a sink input only while it plays: watch from before the game starts, so a sound
+  # played while the test waits for something else is still seen.
+  while :; do
+    pactl list sink-inputs 2>/dev/null | grep 'event.id = ' >>"$work/sounds.log"
+    sleep 0.1
+  done &
+  helpers+=($!)
+fi
 
 "$make_save" "$work/hungry.qo" || exit 1
 cp -r "$top/big" "$work/" 2>/dev/null
@@ -94,8 +103,8 @@ grep -A5 'member=Notify' "$work/notifications.log" | sed -n 's/^ *string "\(.*\)
   sort -u | sed 's/^/notification:/'
 
 if [ -n "$sound" ]; then
-  played() { pactl list sink-inputs 2>/dev/null | grep -q "event.id = \"$1\""; }
-  # The wake-up at 7:00 and the alarm each play once a game hour, a second apart.
+  played() { grep -q "event.id = \"$1\"" "$work/sounds.log"; }
+  # The wake-up at 7:00 once, the alarm at every game hour while it lasts.
   check "the wake-up plays the alarm-clock sound" wait_for 15 played alarm-clock-elapsed
   check "the alarm plays the warning sound" wait_for 15 played dialog-warning
 fi
