@@ -63,6 +63,8 @@ TFForecast::TFForecast(TStudent &s, QWidget *parent)
   setFixedSize(600, 520);
   ui->Sentences->setFont(SansFont(12));
   BuildCharts();
+  ui->Chart->setAccessibleName(QStringLiteral("Уровни по часам вперёд"));
+  ui->DeadChart->setAccessibleName(QStringLiteral("Умерло, % прогонов"));
 
   connect(ui->rbWeek, &QRadioButton::clicked, this, &TFForecast::ChooseWeek);
   connect(ui->rbSession, &QRadioButton::clicked, this, &TFForecast::ChooseSession);
@@ -229,7 +231,10 @@ void TFForecast::Present(const TForecast &f) {
   }
 
   LabelDays(f);
-  ui->Sentences->setText(Text(ForecastSentences(f)));
+  const QString sentences = Text(ForecastSentences(f));
+  ui->Sentences->setText(sentences);
+  // What the charts show, for a screen reader, in words.
+  ui->Chart->setAccessibleDescription(sentences);
   emit Updated();
 }
 

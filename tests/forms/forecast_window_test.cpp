@@ -100,6 +100,8 @@ TEST_F(ForecastWindowTest, SentencesForCraftedStudents) {
     const std::string text = W->SentenceText().toStdString();
     EXPECT_EQ(text.rfind(c.Begins, 0), 0u) << text;
     EXPECT_NE(text.find(c.Contains), std::string::npos) << text;
+    EXPECT_EQ(W->findChild<QChartView *>("Chart")->accessibleDescription(), W->SentenceText())
+        << "a screen reader reads the chart in words";
   }
 }
 
