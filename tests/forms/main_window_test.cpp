@@ -843,11 +843,19 @@ TEST_F(MainWindowTest, TheForecastFollowsThePlanThePanelAndTheHours) {
   W->FAct->PressAction(W->FAct->ActionLabel(17));
   EXPECT_TRUE(updated.count() > 0 || updated.wait(10000)) << "an action from the panel";
 
+  // One hour and no more: a second hour played before the forecast of the first arrives would
+  // leave the forecast an hour behind the clock.
   S().HourSeconds = 0;
+  const std::int32_t hour = S().Hour;
+  QObject oneHour;
+  QObject::connect(W->Timer1, &QTimer::timeout, &oneHour, [this, hour] {
+    if (S().Hour != hour)
+      W->Timer1->stop();
+  });
   W->Timer1->setInterval(20);
   W->Timer1->start();
   EXPECT_TRUE(wait("an hour passes"));
-  W->Timer1->stop();
+  EXPECT_FALSE(W->Timer1->isActive());
   EXPECT_EQ(W->FForecast->Shown().Hour, S().Hour);
 }
 
