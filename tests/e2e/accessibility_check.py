@@ -231,9 +231,13 @@ def main():
     if main is None:
         return 1
 
-    press(find(main, pyatspi.ROLE_PUSH_BUTTON, "Действовать"))
+    # Back in the main window the keyboard reaches the big button.
+    key("Tab")
+    button = find(main, pyatspi.ROLE_PUSH_BUTTON, "Действовать")
+    check("Tab reaches Действовать", button.getState().contains(pyatspi.STATE_FOCUSED))
+    key("Return")
     panel = wait_for(10, lambda: window("Действовать"))
-    check("Действовать opens the action panel", panel is not None)
+    check("Enter on Действовать opens the action panel", panel is not None)
     if panel is not None:
         buttons = action_panel_checks(panel)
         if "Выпить бутылочку пива" in buttons:
