@@ -519,6 +519,10 @@ void TFMain::ShowCourse(TStudent &Sender) { ShowReadout(ui->lcourse, Sender.Cour
 void TFMain::ShowSemester(TStudent &Sender) { ShowReadout(ui->lsemester, Sender.Semester); }
 
 void TFMain::OnNewDay(TStudent &Sender) {
+  // Drawn first, so that a box the day change brings up (a failed automatic save) stands over a
+  // whole window; day 120 itself is never shown, its session moves on to day 0.
+  if (Sender.Day != SessionDay)
+    ShowDayLabels(DayLabels(Sender.Day, Sender.Semester));
   TDayLabels labels;
   try {
     labels = FKeeper->ChangeDay(Sender);
@@ -527,6 +531,10 @@ void TFMain::OnNewDay(TStudent &Sender) {
     ShowFileError(e);
     return;
   }
+  ShowDayLabels(labels);
+}
+
+void TFMain::ShowDayLabels(const TDayLabels &labels) {
   ui->ldosession->setText(FromModel(labels.Verb));
   ui->ldosession->adjustSize();
   ui->days->setText(FromModel(labels.Days));

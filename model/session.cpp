@@ -99,6 +99,10 @@ void TDayKeeper::AutoSaveNow(TStudent &s) {
   }
 }
 
+TDayLabels DayLabels(std::int32_t day, std::int32_t semester) {
+  return {DaysLeftVerb(day), DaysLeftText(day), DateText(CalendarFor(day, semester))};
+}
+
 TDayLabels TDayKeeper::ChangeDay(TStudent &s) {
   // A failed save must not cost the day its session, labels and bonus.
   if (s.AutoSave && !AutoSaveName.empty())
@@ -109,12 +113,8 @@ TDayLabels TDayKeeper::ChangeDay(TStudent &s) {
   if (s.Day == SessionDay)
     HoldSession(s);
 
-  TDayLabels labels;
-  labels.Verb = DaysLeftVerb(s.Day);
-  labels.Days = DaysLeftText(s.Day);
-  const TCalendarDay c = CalendarFor(s.Day, s.Semester);
-  s.WeekDay = c.WeekDay;
-  labels.Date = DateText(c);
+  const TDayLabels labels = DayLabels(s.Day, s.Semester);
+  s.WeekDay = CalendarFor(s.Day, s.Semester).WeekDay;
 
   for (std::size_t n : {1u, 7u})
     if (s.Actions[n])

@@ -22,6 +22,9 @@ struct TDayLabels {
   std::string Date; // "1 Сентября, Пятница"
 };
 
+// The days-to-session line and the date of that day of the semester.
+TDayLabels DayLabels(std::int32_t day, std::int32_t semester);
+
 struct TSubjectGroup {
   int Size;
   const char *const *Names; // UTF-8

@@ -663,6 +663,29 @@ TEST_F(MainWindowTest, SaveAsProposesTheOpenedFile) {
   EXPECT_EQ(proposal, InWorkFolder("opened.qo"));
 }
 
+// A folder that refuses the automatic save: the error box comes up at start-up over a window
+// that already shows the day.
+TEST_F(MainWindowTest, TheAutosaveErrorAtStartUpStandsOverTheDrawnDay) {
+  W.reset();
+  QStringList behindTheBox;
+  SetBoxResponder([&](const TBoxRequest &r) {
+    Boxes.push_back(r);
+    if (r.Kind == TBoxKind::Error)
+      behindTheBox = {Text("ldosession"), Text("days"), Text("Date")};
+    return QMessageBox::Ok;
+  });
+  W = std::make_unique<TFMain>();
+  W->Keeper().AutoSaveName =
+      QFile::encodeName(InWorkFolder("no-such-folder/autosave.qo")).toStdString();
+  W->CreateWindows();
+  AcceptNextModal();
+  W->Present();
+  ASSERT_FALSE(Boxes.empty());
+  EXPECT_EQ(Boxes.back().Kind, TBoxKind::Error);
+  EXPECT_EQ(behindTheBox, (QStringList{"До сессии осталось", "120 дней", "1 Сентября, Пятница"}));
+  EXPECT_EQ(Text("Date"), "1 Сентября, Пятница");
+}
+
 TEST_F(MainWindowTest, AFailedOpenChangesNothing) {
   QFile shortFile(InWorkFolder("short.qo"));
   ASSERT_TRUE(shortFile.open(QIODevice::WriteOnly));
