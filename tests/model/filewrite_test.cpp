@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -93,16 +94,20 @@ void GiveToPlayer(const std::string &path) {
   }
 }
 
-struct FileWriteTest : ::testing::TestWithParam<bool> {
+// How the save makes its temporary file: unnamed where the file system can, else named.
+enum class TTemporaries { Unnamed, Named };
+const char *Name(TTemporaries t) { return t == TTemporaries::Unnamed ? "Unnamed" : "Named"; }
+void PrintTo(TTemporaries t, std::ostream *o) { *o << Name(t) << " temporaries"; }
+
+struct FileWriteTest : ::testing::TestWithParam<TTemporaries> {
   TTempDir Dir;
-  void SetUp() override { SetUnnamedTemporaries(GetParam()); }
+  void SetUp() override { SetUnnamedTemporaries(GetParam() == TTemporaries::Unnamed); }
   void TearDown() override { SetUnnamedTemporaries(true); }
 };
 
-INSTANTIATE_TEST_SUITE_P(Temporary, FileWriteTest, ::testing::Values(true, false),
-                         [](const ::testing::TestParamInfo<bool> &unnamed) {
-                           return unnamed.param ? "Unnamed" : "Named";
-                         });
+INSTANTIATE_TEST_SUITE_P(Temporary, FileWriteTest,
+                         ::testing::Values(TTemporaries::Unnamed, TTemporaries::Named),
+                         [](const auto &p) { return std::string(Name(p.param)); });
 
 TEST_P(FileWriteTest, StaleTemporariesOfTheTargetGoAndNothingElse) {
   WriteAll(Dir / "slot.qo", "old save");

@@ -1,5 +1,6 @@
 // The record, its setters and change events, and the starting values of a new game.
 #include <climits>
+#include <ostream>
 
 #include "model_fixture.h"
 
@@ -12,6 +13,11 @@ struct SetterCase {
   std::int32_t Before, Argument, After;
   bool Fires;
 };
+
+void PrintTo(const SetterCase &c, std::ostream *o) {
+  *o << c.Name << ": " << c.Before << " set to " << c.Argument << " gives " << c.After
+     << (c.Fires ? ", fires" : ", no event");
+}
 
 class SetterTest : public StudentTest, public ::testing::WithParamInterface<SetterCase> {};
 
