@@ -50,5 +50,5 @@ private:
   QLabel *FStatusLeft = nullptr;
   QLabel *FStatusText = nullptr;
   TShadowLabel *FFocusLit = nullptr; // highlighted because the keyboard brought the focus
-  bool FIconsLoaded = false; // the icons are decoded when the panel is first shown
+  bool FIconsLoaded = false;         // the icons are decoded when the panel is first shown
 };

@@ -56,8 +56,7 @@ void TFAddAction::showEvent(QShowEvent *event) {
   // What each action does depends on the student as he is now: every line of the list and the
   // chosen action tell it in their tooltips.
   for (int n = 1; n <= 22; ++n)
-    ui->Actions->setItemData(n - 1, QString::fromStdString(ActionHourText(S, n)),
-                             Qt::ToolTipRole);
+    ui->Actions->setItemData(n - 1, QString::fromStdString(ActionHourText(S, n)), Qt::ToolTipRole);
   DescribeAction();
 }
 

@@ -18,8 +18,8 @@ bool TForecastRunner::PlayOnCores(TForecaster &f, unsigned threads,
                                   const std::atomic<bool> *cancel) {
   // A few runs a thread at the least: starting a thread costs more than playing one week.
   const int runs = f.Runs();
-  const auto parts =
-      static_cast<int>(std::clamp<unsigned>(threads, 1u, static_cast<unsigned>(std::max(1, runs / 8))));
+  const auto parts = static_cast<int>(
+      std::clamp<unsigned>(threads, 1u, static_cast<unsigned>(std::max(1, runs / 8))));
   std::vector<std::thread> others;
   std::vector<char> played(static_cast<std::size_t>(parts), 1);
   const auto range = [&](int part) { return runs * part / parts; };

@@ -17,10 +17,10 @@
 
 #include "about_window.h"
 #include "accessibility.h"
-#include "desktop_notification.h"
-#include "file_dialog.h"
 #include "action_panel.h"
 #include "add_action_dialog.h"
+#include "desktop_notification.h"
+#include "file_dialog.h"
 #include "forecast_window.h"
 #include "gauge.h"
 #include "help_window.h"
@@ -121,7 +121,7 @@ TFMain::TFMain(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
   connect(ui->SpeedButton1, &QToolButton::clicked, this, &TFMain::ToggleActionPanel);
   ui->SpeedButton1->installEventFilter(this);
 
-  FormCreate();
+  CreateStudent();
   Timer1->start();
 }
 
@@ -256,7 +256,7 @@ void TFMain::BuildMenus() {
   TrayIcon1->SetPopupMenu(PopupMenu1);
 }
 
-void TFMain::FormCreate() {
+void TFMain::CreateStudent() {
   FStudent = std::make_unique<TStudent>();
   FKeeper = std::make_unique<TDayKeeper>();
   FKeeper->Rating.LoadRating(FKeeper->RatingName);
@@ -367,10 +367,10 @@ void TFMain::Centre() {
 void TFMain::Present() {
   Centre();
   show();
-  FormShow();
+  StartPlaying();
 }
 
-void TFMain::FormShow() {
+void TFMain::StartPlaying() {
   if (FHider)
     FHider->HideTaskbarEntry();
   if (!StartShown) {
@@ -573,8 +573,8 @@ void TFMain::PlaceBeside(QWidget *w) {
   if (place.MainLeft + screenArea.left() != main.left())
     move(place.MainLeft + screenArea.left(), main.top());
   // A window taller than the main window stays on the screen.
-  const int top = std::max(screenArea.top(),
-                           std::min(main.top(), screenArea.bottom() + 1 - otherHeight));
+  const int top =
+      std::max(screenArea.top(), std::min(main.top(), screenArea.bottom() + 1 - otherHeight));
   // Placed before it is shown: a window mapped before its frame is known lands off by the frame.
   w->move(place.PanelLeft + screenArea.left(), top);
 }
@@ -738,11 +738,11 @@ void TFMain::ShowHelp() {
     FHelp->exec();
 }
 
-void TFMain::FormClose(bool &CanClose) { CanClose = MayLeaveGame(); }
+void TFMain::ConfirmClose(bool &CanClose) { CanClose = MayLeaveGame(); }
 
 void TFMain::closeEvent(QCloseEvent *event) {
   bool canClose = true;
-  FormClose(canClose);
+  ConfirmClose(canClose);
   if (!canClose) {
     event->ignore();
     return;

@@ -73,10 +73,11 @@ public:
   // Back from the tray or from being minimised, in front.
   void Restore();
 
-  // Show handler; run by Present().
-  void FormShow();
-  // Close request; CanClose false keeps the program running.
-  void FormClose(bool &CanClose);
+  // On every showing, by Present(): the start dialog when a game begins, the clock and the
+  // day on the window, and the game clock.
+  void StartPlaying();
+  // The save question before closing; CanClose false keeps the program running.
+  void ConfirmClose(bool &CanClose);
 
   // Change handlers of the student's events.
   void ShowState(TStudent &Sender);
@@ -157,7 +158,7 @@ protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-  void FormCreate();
+  void CreateStudent();
   void Centre();
   void BuildMenus();
   void SetUpLook();

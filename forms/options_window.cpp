@@ -83,7 +83,7 @@ void TFOptions::showEvent(QShowEvent *event) {
   QWidget::showEvent(event);
   if (!event->spontaneous() && !std::exchange(FPutAway, false)) {
     CentreOnScreen(*this);
-    FormShow();
+    ShowStudentsOptions();
   }
 }
 
@@ -106,7 +106,7 @@ bool TFOptions::eventFilter(QObject *watched, QEvent *event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void TFOptions::FormShow() {
+void TFOptions::ShowStudentsOptions() {
   ui->AutoSave->setChecked(Student.AutoSave == 1);
   ui->IsSound->setChecked(Student.Sound == 1);
   ui->ek->setText(QString::number(Student.HourSeconds));

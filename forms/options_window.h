@@ -45,7 +45,7 @@ public:
   TFOptions(TStudent &s, TProgramSettings &settings, QWidget *parent);
   ~TFOptions() override;
 
-  void FormShow();
+  void ShowStudentsOptions();
   void ApplyAndClose();
   void CloseWithoutApplying();
   void ApplyOptions();

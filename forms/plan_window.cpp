@@ -292,7 +292,7 @@ TFPlan::TFPlan(TStudent &s, TFAddAction &add, TFTip &tip, QWidget *parent)
     pal.setColor(QPalette::Inactive, role, pal.color(QPalette::Active, role));
   g->setPalette(pal);
 
-  // FormCreate
+  // The header row.
   g->setHorizontalHeaderLabels({"C", "До", "Действие"});
   SetRowCount(2);
 
@@ -445,7 +445,7 @@ void TFPlan::showEvent(QShowEvent *event) {
   if (event->spontaneous() || std::exchange(FPutAway, false))
     return;
   CentreOnScreen(*this);
-  FormShow();
+  ShowPlanAndTip();
 }
 
 // The main window takes its open windows into the tray when it is minimised and brings them back
@@ -456,7 +456,7 @@ void TFPlan::hideEvent(QHideEvent *event) {
     FPutAway = parentWidget() && parentWidget()->window()->isMinimized();
 }
 
-void TFPlan::FormShow() {
+void TFPlan::ShowPlanAndTip() {
   // Each opening has a history of its own: the plan may have changed since (a new game, a
   // loaded student).
   FHistory->clear();

@@ -76,7 +76,7 @@ public:
   int SelectedRow() const;
   void SelectRow(int row);
 
-  void FormShow();
+  void ShowPlanAndTip();
   void ShowChosenDay();
   void ClosePlan();
   void AddEntry();
@@ -122,6 +122,6 @@ private:
   int FCarriedFrom = -1; // start hour on the day before of the entry shown in row 1, or -1
   bool FPutAway = false; // hidden into the tray with the main window, to come back as it was
   QUndoStack *FHistory = nullptr;
-  int FRecording = 0;     // depth of Record
+  int FRecording = 0;      // depth of Record
   bool FRestoring = false; // a plan of the history is being put back: the boxes only follow it
 };

@@ -29,11 +29,11 @@ void TFRating::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
   if (!event->spontaneous()) {
     CentreOnScreen(*this);
-    FormShow();
+    FillTable();
   }
 }
 
-void TFRating::FormShow() {
+void TFRating::FillTable() {
   QTableWidget &grid = *ui->Table1;
   for (int k = 1; k <= int(Rating.Entries.size()); ++k) {
     const TRatingEntry &e = Rating.Entries[std::size_t(k - 1)];

@@ -16,7 +16,7 @@ public:
   TFRating(TRating &r, QWidget *parent);
   ~TFRating() override;
 
-  void FormShow();
+  void FillTable();
 
 protected:
   void showEvent(QShowEvent *event) override;

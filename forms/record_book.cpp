@@ -113,11 +113,11 @@ void TFZachetka::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
   if (!event->spontaneous()) {
     CentreOnScreen(*this);
-    FormShow();
+    OpenOnCurrentCourse();
   }
 }
 
-void TFZachetka::FormShow() {
+void TFZachetka::OpenOnCurrentCourse() {
   QTabBar *tabs = ui->TC->Tabs();
   const QSignalBlocker quiet(tabs);
   tabs->setCurrentIndex(std::clamp(Student.Course - 1, 0, 4));

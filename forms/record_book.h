@@ -39,7 +39,7 @@ public:
   TFZachetka(TStudent &s, QWidget *parent);
   ~TFZachetka() override;
 
-  void FormShow();
+  void OpenOnCurrentCourse();
   void ShowChosenCourse();
   void FillCourse();
 

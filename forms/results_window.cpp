@@ -40,11 +40,11 @@ void TFResult::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
   if (!event->spontaneous()) {
     PlaceWindow(*this, QPoint(394, 180));
-    FormShow();
+    ListMarks();
   }
 }
 
-void TFResult::FormShow() {
+void TFResult::ListMarks() {
   ui->SG->horizontalHeaderItem(0)->setText("Предмет");
   ui->SG->horizontalHeaderItem(1)->setText("Оценки");
   // Before the first new game there is no semester to list.

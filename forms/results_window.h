@@ -27,7 +27,7 @@ public:
   TFResult(TStudent &s, QWidget *parent);
   ~TFResult() override;
 
-  void FormShow();
+  void ListMarks();
   // The marks of the semester just examined as one line, for a screen reader to speak.
   QString Summary() const;
 

@@ -76,7 +76,7 @@ void TFStart::showEvent(QShowEvent *event) {
     return;
   ui->Image1->setPixmap(ScreenPixmap(QStringLiteral(":/title.jpg"), devicePixelRatio()));
   CentreOnScreen(*this);
-  FormShow();
+  ProposeStudent();
 }
 
 void TFStart::hideEvent(QHideEvent *event) {
@@ -85,7 +85,7 @@ void TFStart::hideEvent(QHideEvent *event) {
     ui->Image1->clear();
 }
 
-void TFStart::FormShow() {
+void TFStart::ProposeStudent() {
   ui->univer->setCurrentIndex(2);
   ui->Name->setFocus();
 }
@@ -136,13 +136,13 @@ void TFStart::LoadGame() {
   accept();
 }
 
-void TFStart::FormClose() {
+void TFStart::TakeNameOnClose() {
   // Before any file has been opened, closing the dialog starts the game as "OK" would.
   if (!(Links.OpenDHasFileName && Links.OpenDHasFileName()))
     TakeName();
 }
 
 void TFStart::reject() {
-  FormClose();
+  TakeNameOnClose();
   QDialog::reject();
 }

@@ -33,12 +33,12 @@ public:
   // loaded name fills the name field, so that a later new game proposes them.
   void TakeLoaded();
 
-  void FormShow();
+  void ProposeStudent();
   void StartGame();
   void LoadGame();
-  void FormClose();
+  void TakeNameOnClose();
 
-  // The close box and Escape close the dialog through FormClose.
+  // The close box and Escape close the dialog through TakeNameOnClose.
   void reject() override;
 
 protected:
