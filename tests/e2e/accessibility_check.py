@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Reads the running game through the desktop's accessibility service, as a screen reader does,
-and checks what it says. Prints the main window's tree. Drives the game with the screen
+and checks what it says. Prints the main window's tree. With "alarm SAVE" it loads that student
+from the start dialog instead and listens for the alarm to be announced. Drives the game with the screen
 reader's own actions, and the keyboard (xdotool) where a player without a mouse would."""
 import subprocess
 import sys
@@ -263,5 +264,37 @@ def main():
     return 1 if failures else 0
 
 
+def alarm_run(save):
+    """A student loaded hungry: at the first game hour the alarm starts, and the screen reader
+    is told so through a notification that comes into view."""
+    heard = []
+
+    def on_showing(event):
+        try:
+            notification = event.source.getRole() == pyatspi.ROLE_NOTIFICATION
+        except GLib.GError:  # an object of a window that has closed since
+            return
+        if event.detail1 == 1 and notification:
+            heard.append(event.source.name)
+            pyatspi.Registry.stop()
+
+    start = wait_for(20, lambda: window("Загрузка студента"))
+    check("the start dialog is read again", start is not None)
+    if start is None:
+        return 1
+    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+    # "Загрузить" from the keyboard: it is the fourth stop from the name field.
+    key("Tab", "Tab", "Tab", "space")
+    time.sleep(1)
+    subprocess.run(["xdotool", "type", "--delay", "20", save], check=False)
+    key("Return")
+    GLib.timeout_add_seconds(20, lambda: pyatspi.Registry.stop() or False)
+    pyatspi.Registry.start()
+    pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
+    print("announced: %r" % heard)
+    check("the alarm is announced", "Тревога: Жрачка 20%" in heard, repr(heard))
+    return 1 if failures else 0
+
+
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(alarm_run(sys.argv[2]) if sys.argv[1:2] == ["alarm"] else main())

@@ -67,5 +67,22 @@ import -window root "$shots/accessibility-plan.png"
 if [ "$rc" -ne 0 ]; then
   echo "log of qo:"
   cat "$work/qo.log"
+  exit "$rc"
+fi
+kill "$game" 2>/dev/null
+wait "$game" 2>/dev/null
+
+# A hungry student, loaded from the start dialog: the alarm starts at once and is announced.
+mkdir -p "$work/hungry"
+cp -r "$top/big" "$work/hungry/" 2>/dev/null
+"$python" "$top/scripts/e2e-save" "$work/hungry/hungry.qo" food=20 hour=10
+(cd "$work/hungry" && exec "$qo") >"$work/qo.log" 2>&1 &
+game=$!
+"$python" "$here/accessibility_check.py" alarm "$work/hungry/hungry.qo"
+rc=$?
+import -window root "$shots/accessibility-alarm.png"
+if [ "$rc" -ne 0 ]; then
+  echo "log of qo:"
+  cat "$work/qo.log"
 fi
 exit "$rc"

@@ -63,20 +63,8 @@ check "the desktop entry starts the launcher" test -x "$prefix/$bindir/${exec_li
 
 # A student at the last hour before his first session, with an hour lasting no time at all.
 save="$work/semester-end.qo"
-python3 - "$save" <<'PY'
-import struct, sys
-rec = bytearray(3040)
-def i32(off, v): struct.pack_into('<i', rec, off, v)
-for off, v in [(0, 90), (4, 90), (8, 90), (12, 90), (16, 90), (20, 200), (24, 23), (28, 119),
-               (32, 0), (36, 1), (40, 1), (44, 50), (48, 0)]:
-    i32(off, v)
-name = b'Tester'
-rec[64] = len(name); rec[65:65 + len(name)] = name
-rec[85] = 3; rec[86:89] = 'БГУ'.encode('cp1251')
-i32(3032, 0)
-rec[3036], rec[3037], rec[3038] = 0, 1, 1
-open(sys.argv[1], 'wb').write(rec)
-PY
+python3 "$top/scripts/e2e-save" "$save" name=Tester univer=БГУ happy=90 food=90 health=90 \
+  beer=90 hmm=90 knowledge=200 hour=23 day=119 hour_seconds=0
 
 export HOME="$work/home"
 unset XDG_DATA_HOME
