@@ -2,10 +2,25 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QThread>
+
+#ifdef Q_OS_UNIX
+// A plain local socket: Qt's own would bring in its network library and all it links, a few
+// milliseconds and more than a megabyte at every start, for five bytes once in a while.
+#include <QSocketNotifier>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#else
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QThread>
+#endif
 
 #include "message_boxes.h"
 
@@ -29,8 +44,37 @@ QString ServerName(const QString &folder) {
   if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
     return QDir(runtime).filePath(name);
 #endif
+#ifdef Q_OS_UNIX
+  return QDir::temp().filePath(name);
+#else
   return name;
+#endif
 }
+
+#ifdef Q_OS_UNIX
+// False when the path does not fit a socket address.
+bool SocketAddress(const QString &path, sockaddr_un *address) {
+  const QByteArray name = QFile::encodeName(path);
+  *address = {};
+  address->sun_family = AF_UNIX;
+  if (name.size() >= static_cast<qsizetype>(sizeof address->sun_path))
+    return false;
+  std::memcpy(address->sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+  return true;
+}
+
+// Only the player's own programs may ask: the socket is his alone, and a peer is checked too.
+bool PeerIsOurUser(int fd) {
+#ifdef SO_PEERCRED
+  ucred peer{};
+  socklen_t size = sizeof peer;
+  return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::getuid();
+#else
+  (void)fd;
+  return true;
+#endif
+}
+#endif
 
 } // namespace
 
@@ -40,6 +84,15 @@ TOneGame::TOneGame(const QString &folder, QObject *parent)
       FServerName(ServerName(FFolder)) {
   // Held for the whole game: only a lock whose game is gone counts as stale, never an old one.
   FLock.setStaleLockTime(0);
+}
+
+TOneGame::~TOneGame() {
+#ifdef Q_OS_UNIX
+  if (FListening >= 0) {
+    ::close(FListening);
+    ::unlink(QFile::encodeName(FServerName).constData());
+  }
+#endif
 }
 
 bool TOneGame::Claim() {
@@ -57,6 +110,75 @@ bool TOneGame::Claim() {
   return false;
 }
 
+#ifdef Q_OS_UNIX
+void TOneGame::Listen() {
+  sockaddr_un address;
+  if (!SocketAddress(FServerName, &address))
+    return;
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (fd < 0)
+    return;
+  // The lock is ours, so a socket of that name is a crashed game's.
+  ::unlink(address.sun_path);
+  const mode_t mask = ::umask(0077);
+  const bool bound = ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+  ::umask(mask);
+  if (!bound || ::listen(fd, 4) != 0) {
+    ::close(fd);
+    return;
+  }
+  FListening = fd;
+  auto *incoming = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+  connect(incoming, &QSocketNotifier::activated, this, [this] {
+    int peer;
+    while ((peer = ::accept4(FListening, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0) {
+      if (!PeerIsOurUser(peer)) {
+        ::close(peer);
+        continue;
+      }
+      auto *readable = new QSocketNotifier(peer, QSocketNotifier::Read, this);
+      auto received = std::make_shared<QByteArray>();
+      connect(readable, &QSocketNotifier::activated, this, [this, readable, received, peer] {
+        char bytes[64];
+        const ssize_t n = ::read(peer, bytes, sizeof bytes);
+        if (n > 0 && received->size() < 64) {
+          received->append(bytes, n);
+          if (received->contains(kShow)) {
+            received->clear();
+            emit ShowRequested();
+          }
+          return;
+        }
+        if (n < 0 && (errno == EAGAIN || errno == EINTR))
+          return;
+        readable->setEnabled(false);
+        readable->deleteLater();
+        ::close(peer);
+      });
+    }
+  });
+}
+
+bool TOneGame::AskRunningGame() {
+  sockaddr_un address;
+  if (!SocketAddress(FServerName, &address))
+    return false;
+  // The running game may be starting itself, between its lock and its listening.
+  for (int attempt = 0; attempt < 30; ++attempt) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+      return false;
+    bool sent = false;
+    if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0)
+      sent = ::write(fd, kShow.constData(), static_cast<std::size_t>(kShow.size())) == kShow.size();
+    ::close(fd);
+    if (sent)
+      return true;
+    QThread::msleep(100);
+  }
+  return false;
+}
+#else
 void TOneGame::Listen() {
   FServer = new QLocalServer(this);
   FServer->setSocketOptions(QLocalServer::UserAccessOption);
@@ -91,3 +213,4 @@ bool TOneGame::AskRunningGame() {
   }
   return false;
 }
+#endif

@@ -15,6 +15,7 @@ class TOneGame : public QObject {
 
 public:
   explicit TOneGame(const QString &folder, QObject *parent = nullptr);
+  ~TOneGame() override;
 
   // True when this start may play: the folder's lock is now its own (a lock that a crashed game
   // left is taken over), or the folder takes no lock file at all (it is read-only). False when
@@ -33,5 +34,9 @@ private:
   QString FFolder;
   QLockFile FLock;
   QString FServerName;
+#ifdef Q_OS_UNIX
+  int FListening = -1;
+#else
   QLocalServer *FServer = nullptr;
+#endif
 };
