@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -44,6 +45,8 @@ QString FindPicture(const QString &relative) {
 }
 
 QImage LoadPng(const QString &path) {
+  if (!QFile::exists(path))
+    return {};
   QImageReader reader(path, "png");
   reader.setAutoDetectImageFormat(false);
   return reader.read();
