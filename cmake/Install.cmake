@@ -53,8 +53,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # XWayland the game cannot start without it, and an install without recommendations would
 # leave it out.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n, qt6-qpa-plugins, \
-qt6-wayland, sound-theme-freedesktop, libqt6charts6")
-# libcanberra itself comes through the shared-library dependencies; its sound-server backend:
+qt6-wayland, sound-theme-freedesktop, libqt6charts6, libcanberra0")
+# libcanberra is opened with the first sound, so it is named above; its sound-server backend:
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcanberra-pulse")
 # Debian shows the long description as it stands: lines of under 80 characters.
 set(CPACK_PACKAGE_DESCRIPTION

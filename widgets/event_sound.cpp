@@ -3,28 +3,47 @@
 #include <QApplication>
 
 #ifdef QO_HAVE_CANBERRA
+#include <QLibrary>
 #include <canberra.h>
 #endif
 
 namespace {
 
 #ifdef QO_HAVE_CANBERRA
+// libcanberra and its sound-server modules are opened with the first sound, not at start-up:
+// the first paint does not need them.
+struct TCanberra {
+  decltype(&ca_context_create) Create = nullptr;
+  decltype(&ca_context_change_props) ChangeProps = nullptr;
+  decltype(&ca_context_play) PlayEvent = nullptr;
+  ca_context *Context = nullptr;
+};
+
 // One context for the run, opened when first needed; null where libcanberra cannot start.
-ca_context *SoundContext() {
-  static ca_context *const context = [] {
-    ca_context *c = nullptr;
-    if (ca_context_create(&c) != CA_SUCCESS)
-      return static_cast<ca_context *>(nullptr);
-    ca_context_change_props(c, CA_PROP_APPLICATION_NAME, "Квилло", CA_PROP_APPLICATION_ID,
-                            "org.quillo.Quillo", CA_PROP_APPLICATION_ICON_NAME, "quillo", nullptr);
+const TCanberra &Canberra() {
+  static const TCanberra canberra = [] {
+    TCanberra c;
+    QLibrary library(QStringLiteral("canberra"), 0);
+    if (!library.load())
+      return c;
+    c.Create = reinterpret_cast<decltype(c.Create)>(library.resolve("ca_context_create"));
+    c.ChangeProps =
+        reinterpret_cast<decltype(c.ChangeProps)>(library.resolve("ca_context_change_props"));
+    c.PlayEvent = reinterpret_cast<decltype(c.PlayEvent)>(library.resolve("ca_context_play"));
+    if (!c.Create || !c.ChangeProps || !c.PlayEvent || c.Create(&c.Context) != CA_SUCCESS) {
+      c.Context = nullptr;
+      return c;
+    }
+    c.ChangeProps(c.Context, CA_PROP_APPLICATION_NAME, "Квилло", CA_PROP_APPLICATION_ID,
+                  "org.quillo.Quillo", CA_PROP_APPLICATION_ICON_NAME, "quillo", nullptr);
     return c;
   }();
-  return context;
+  return canberra;
 }
 
 bool PlayWithCanberra(const char *name) {
-  ca_context *c = SoundContext();
-  return c && ca_context_play(c, 0, CA_PROP_EVENT_ID, name, nullptr) == CA_SUCCESS;
+  const TCanberra &c = Canberra();
+  return c.Context && c.PlayEvent(c.Context, 0, CA_PROP_EVENT_ID, name, nullptr) == CA_SUCCESS;
 }
 #endif
 
