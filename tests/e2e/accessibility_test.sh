@@ -10,10 +10,10 @@ top=$(cd "$here/../.." && pwd)
 launcher=/usr/libexec/at-spi-bus-launcher
 python=/usr/bin/python3 # Debian's, with pyatspi; not whatever python3 comes first on the PATH
 
+# shellcheck source=../../scripts/e2e-desktop
+. "$top/scripts/e2e-desktop"
 if [ -z "${QO_A11Y_SESSION:-}" ]; then
-  for tool in Xvfb openbox trayer xdotool xwininfo import dbus-run-session dbus-send; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps)"; exit 1; }
-  done
+  e2e_need Xvfb openbox trayer xdotool xwininfo import dbus-run-session dbus-send
   [ -x "$launcher" ] || { echo "FAIL: at-spi2-core is missing (scripts/install-deps)"; exit 1; }
   "$python" -c 'import pyatspi' 2>/dev/null ||
     { echo "FAIL: python3-pyatspi is missing (scripts/install-deps)"; exit 1; }
@@ -28,16 +28,7 @@ if [ -z "${QO_A11Y_SESSION:-}" ]; then
   exit "$rc"
 fi
 
-# shellcheck source=../../scripts/e2e-desktop
-. "$top/scripts/e2e-desktop"
-work=$(mktemp -d)
-mkdir -p "$shots"
-cleanup() {
-  [ -n "${game:-}" ] && kill "$game" 2>/dev/null
-  e2e_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT
+e2e_workdir
 e2e_start || exit 1
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"

@@ -7,24 +7,10 @@ qo=$1
 shots=$2
 top=$(cd "$(dirname "$0")/../.." && pwd)
 
-if ! command -v Xvfb >/dev/null 2>&1; then
-  echo "SKIP: Xvfb is not installed"
-  exit 77
-fi
-for tool in openbox trayer xdotool xprop xwininfo import; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps)"; exit 1; }
-done
-
 # shellcheck source=../../scripts/e2e-desktop
 . "$top/scripts/e2e-desktop"
-work=$(mktemp -d)
-mkdir -p "$shots"
-cleanup() {
-  [ -n "${game:-}" ] && kill "$game" 2>/dev/null
-  e2e_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT
+e2e_need --skip-without-xvfb openbox trayer xdotool xprop xwininfo import
+e2e_workdir
 e2e_start || exit 1
 
 cp -r "$top/big" "$work/" 2>/dev/null

@@ -10,21 +10,10 @@ from=$1
 shots=$2
 top=$(cd "$(dirname "$0")/../.." && pwd)
 
-if ! command -v Xvfb >/dev/null 2>&1; then
-  echo "SKIP: Xvfb is not installed"
-  exit 77
-fi
-
 # shellcheck source=../../scripts/e2e-desktop
 . "$top/scripts/e2e-desktop"
-work=$(mktemp -d)
-mkdir -p "$shots"
-cleanup() {
-  [ -n "${game:-}" ] && kill "$game" 2>/dev/null
-  e2e_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT
+e2e_need --skip-without-xvfb
+e2e_workdir
 
 # Presses Return in the window with this caption once it shows.
 answer() {

@@ -8,28 +8,18 @@ qo=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 shots=$2
 top=$(cd "$(dirname "$0")/../.." && pwd)
 
-if ! command -v Xvfb >/dev/null 2>&1; then
-  echo "SKIP: Xvfb is not installed"
-  exit 77
-fi
-for tool in openbox trayer xdotool xprop xwininfo import; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps)"; exit 1; }
-done
-
 # shellcheck source=../../scripts/e2e-desktop
 . "$top/scripts/e2e-desktop"
-work=$(mktemp -d)
-mkdir -p "$shots" "$work/game" "$work/other" "$work/runtime" "$work/elsewhere"
-chmod 700 "$work/runtime" "$work/elsewhere"
-export XDG_RUNTIME_DIR="$work/runtime"
+e2e_need --skip-without-xvfb openbox trayer xdotool xprop xwininfo import
 games=()
-cleanup() {
+end_games() {
   local p
   for p in "${games[@]}"; do kill -9 "$p" 2>/dev/null; done
-  e2e_stop
-  rm -rf "$work"
 }
-trap cleanup EXIT
+e2e_workdir end_games
+mkdir -p "$work/game" "$work/other" "$work/runtime" "$work/elsewhere"
+chmod 700 "$work/runtime" "$work/elsewhere"
+export XDG_RUNTIME_DIR="$work/runtime"
 e2e_start || exit 1
 for d in game other; do cp -r "$top/big" "$work/$d/" 2>/dev/null; done
 ln -s game "$work/link"

@@ -10,11 +10,10 @@ make_save=$(realpath "$2")
 shots=$(realpath -m "$3")
 top=$(cd "$(dirname "$0")/../.." && pwd)
 
+# shellcheck source=../../scripts/e2e-desktop
+. "$top/scripts/e2e-desktop"
 if [ -z "${QO_TRAY_SESSION:-}" ]; then
-  for tool in Xvfb openbox trayer xdotool xwininfo import convert dbus-run-session dbus-monitor \
-    dunst; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps)"; exit 1; }
-  done
+  e2e_need Xvfb openbox trayer xdotool xwininfo import convert dbus-run-session dbus-monitor dunst
   # A session bus of the test's own: the player's notification service hears nothing of it.
   QO_TRAY_SESSION=1 dbus-run-session -- bash "$0" "$@"
   rc=$?
@@ -25,18 +24,12 @@ if [ -z "${QO_TRAY_SESSION:-}" ]; then
   exit "$rc"
 fi
 
-# shellcheck source=../../scripts/e2e-desktop
-. "$top/scripts/e2e-desktop"
-work=$(mktemp -d)
-mkdir -p "$shots"
 helpers=()
-cleanup() {
-  [ -n "${game:-}" ] && kill "$game" 2>/dev/null
+end_helpers() {
+  local p
   for p in "${helpers[@]}"; do kill "$p" 2>/dev/null; done
-  e2e_stop
-  rm -rf "$work"
 }
-trap cleanup EXIT
+e2e_workdir end_helpers
 e2e_start || exit 1
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME/quillo" "$XDG_RUNTIME_DIR"
