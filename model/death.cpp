@@ -14,19 +14,8 @@ void Say(const TStudentHooks &hooks, const std::string &text) {
 // Out of line, so that the hour's test of the five levels costs no more than the test.
 [[gnu::noinline]] void ReportDeaths(TStudent &s) {
   // Every cause is reported, so two levels at 0 in one hour give two game-over messages.
-  struct TCause {
-    const std::int32_t &Level;
-    const char *Text;
-  };
-  const TCause causes[] = {
-      {s.Health, "Студент умер от плохой жизни :-("},
-      {s.Beer, "Студент умер от недостатка пива в организме :-("},
-      {s.Food, "Студент умер от голода :-("},
-      {s.Hmm, "Студент умер от недостатка любви :-("},
-      {s.Happy, "Студент умер от скуки :-("},
-  };
-  for (const TCause &c : causes) {
-    if (c.Level == 0) {
+  for (const TDeathCause &c : DeathCauses) {
+    if (s.*c.Level == 0) {
       if (s.Hooks.Died)
         s.Hooks.Died(c.Text);
       s.GameOver();

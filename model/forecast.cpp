@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "calendar.h"
 #include "numerals.h"
@@ -9,31 +10,27 @@
 
 namespace {
 
+// The student's field each series follows, in the order of TSeries.
+constexpr std::int32_t TStudent::*SeriesField[SeriesCount] = {
+    &TStudent::Happy,  &TStudent::Food,      &TStudent::Beer, &TStudent::Hmm,
+    &TStudent::Health, &TStudent::Knowledge, &TStudent::Money};
+
 std::int32_t Value(const TStudent &s, int series) {
-  switch (static_cast<TSeries>(series)) {
-  case TSeries::Happy:
-    return s.Happy;
-  case TSeries::Food:
-    return s.Food;
-  case TSeries::Beer:
-    return s.Beer;
-  case TSeries::Hmm:
-    return s.Hmm;
-  case TSeries::Health:
-    return s.Health;
-  case TSeries::Knowledge:
-    return s.Knowledge;
-  case TSeries::Money:
-    return s.Money;
-  }
-  return 0;
+  return s.*SeriesField[static_cast<std::size_t>(series)];
+}
+
+static_assert(std::size(DeathCauses) == VitalCount);
+
+int SeriesOf(std::int32_t TStudent::*field) {
+  return static_cast<int>(std::find(std::begin(SeriesField), std::end(SeriesField), field) -
+                          std::begin(SeriesField));
 }
 
 // The level a death is told by: the first that the death check reports.
 int CauseOfDeath(const TStudent &s) {
-  for (TSeries g : {TSeries::Health, TSeries::Beer, TSeries::Food, TSeries::Hmm, TSeries::Happy})
-    if (Value(s, static_cast<int>(g)) == 0)
-      return static_cast<int>(g);
+  for (const TDeathCause &c : DeathCauses)
+    if (s.*c.Level == 0)
+      return SeriesOf(c.Level);
   return NoDeath;
 }
 
@@ -403,7 +400,7 @@ std::string ForecastSentences(const TForecast &f) {
     return "Студент умер: игра окончена.";
 
   const bool toSession = f.SessionHour > 0 && f.Hours == f.SessionHour;
-  const std::string span = toSession                ? "до сессии"
+  const std::string span = toSession              ? "до сессии"
                            : f.Hours == WeekHours ? "всю неделю"
                                                   : "следующие " + DurationText(f.Hours);
   std::string text;
@@ -413,9 +410,8 @@ std::string ForecastSentences(const TForecast &f) {
   } else {
     // The commonest death first; ties go to the level the death check names first.
     std::array<int, VitalCount> order{};
-    int k = 0;
-    for (TSeries g : {TSeries::Health, TSeries::Beer, TSeries::Food, TSeries::Hmm, TSeries::Happy})
-      order[static_cast<std::size_t>(k++)] = static_cast<int>(g);
+    for (std::size_t k = 0; k < order.size(); ++k)
+      order[k] = SeriesOf(DeathCauses[k].Level);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
       return byCause[static_cast<std::size_t>(a)] > byCause[static_cast<std::size_t>(b)];
     });
@@ -445,8 +441,8 @@ std::string ForecastSentences(const TForecast &f) {
     text += " Ожидаемые оценки на сессии: ";
     for (int row = 1; row <= 5; ++row)
       text += std::to_string(f.Session.MedianMark(row)) + (row < 5 ? ", " : "");
-    text += "; отчислят с вероятностью " + std::to_string(Per100(f.Session.Expelled, f.Runs)) +
-            "%.";
+    text +=
+        "; отчислят с вероятностью " + std::to_string(Per100(f.Session.Expelled, f.Runs)) + "%.";
   }
   return text;
 }

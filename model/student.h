@@ -197,3 +197,17 @@ inline int TStudent::R(int n) {
 constexpr std::int32_t Sat32(std::int64_t v) {
   return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : static_cast<std::int32_t>(v);
 }
+
+// The vital levels in the order the death check reports them, each with its message: the first
+// at 0 is what the student died of.
+struct TDeathCause {
+  std::int32_t TStudent::*Level;
+  const char *Text;
+};
+inline constexpr TDeathCause DeathCauses[] = {
+    {&TStudent::Health, "Студент умер от плохой жизни :-("},
+    {&TStudent::Beer, "Студент умер от недостатка пива в организме :-("},
+    {&TStudent::Food, "Студент умер от голода :-("},
+    {&TStudent::Hmm, "Студент умер от недостатка любви :-("},
+    {&TStudent::Happy, "Студент умер от скуки :-("},
+};
