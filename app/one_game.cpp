@@ -12,7 +12,9 @@
 #include <QSocketNotifier>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -20,6 +22,7 @@
 #else
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
 #endif
 
 #include "message_boxes.h"
@@ -80,11 +83,8 @@ bool PeerIsOurUser(int fd) {
 
 TOneGame::TOneGame(const QString &folder, QObject *parent)
     : QObject(parent), FFolder(CanonicalFolder(folder)),
-      FLock(QDir(FFolder).filePath(QStringLiteral(".quillo.lock"))),
-      FServerName(ServerName(FFolder)) {
-  // Held for the whole game: only a lock whose game is gone counts as stale, never an old one.
-  FLock.setStaleLockTime(0);
-}
+      FLockPath(QDir(FFolder).filePath(QStringLiteral(".quillo.lock"))),
+      FServerName(ServerName(FFolder)) {}
 
 TOneGame::~TOneGame() {
 #ifdef Q_OS_UNIX
@@ -92,16 +92,25 @@ TOneGame::~TOneGame() {
     ::close(FListening);
     ::unlink(QFile::encodeName(FServerName).constData());
   }
+  if (FLockFd >= 0) {
+    // Removed while still locked: a start that opened it in the meantime sees that the file it
+    // locked is no longer the folder's and tries again.
+    ::unlink(QFile::encodeName(FLockPath).constData());
+    ::close(FLockFd);
+  }
 #endif
 }
 
 bool TOneGame::Claim() {
-  if (FLock.tryLock(0)) {
+  switch (Lock()) {
+  case TLock::Ours:
     Listen();
     return true;
+  case TLock::NoLockFile: // a folder where no lock file can be made can hold no save either
+    return true;
+  case TLock::Taken:
+    break;
   }
-  if (FLock.error() != QLockFile::LockFailedError)
-    return true; // a folder where no lock file can be made can hold no save either
   if (AskRunningGame())
     return false;
   ShowInfo(nullptr,
@@ -111,6 +120,34 @@ bool TOneGame::Claim() {
 }
 
 #ifdef Q_OS_UNIX
+// The kernel's advisory lock on the file, which it drops when the game ends, however it ends: a
+// killed game's lock goes with it, and nothing is written or flushed to disk at start-up.
+TOneGame::TLock TOneGame::Lock() {
+  const QByteArray path = QFile::encodeName(FLockPath);
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    // Reading is enough to lock, so a lock file left in a folder that is read-only now serves
+    // too.
+    const int fd = ::open(path.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
+      return TLock::NoLockFile;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      const int error = errno;
+      ::close(fd);
+      return error == EWOULDBLOCK ? TLock::Taken : TLock::NoLockFile;
+    }
+    // A game that ended removes its file: a lock on the removed file keeps nobody out.
+    struct stat held {};
+    struct stat named {};
+    if (::fstat(fd, &held) == 0 && ::stat(path.constData(), &named) == 0 &&
+        held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+      FLockFd = fd;
+      return TLock::Ours;
+    }
+    ::close(fd);
+  }
+  return TLock::NoLockFile;
+}
+
 void TOneGame::Listen() {
   sockaddr_un address;
   if (!SocketAddress(FServerName, &address))
@@ -179,6 +216,15 @@ bool TOneGame::AskRunningGame() {
   return false;
 }
 #else
+TOneGame::TLock TOneGame::Lock() {
+  FLock = std::make_unique<QLockFile>(FLockPath);
+  // Held for the whole game: only a lock whose game is gone counts as stale, never an old one.
+  FLock->setStaleLockTime(0);
+  if (FLock->tryLock(0))
+    return TLock::Ours;
+  return FLock->error() == QLockFile::LockFailedError ? TLock::Taken : TLock::NoLockFile;
+}
+
 void TOneGame::Listen() {
   FServer = new QLocalServer(this);
   FServer->setSocketOptions(QLocalServer::UserAccessOption);

@@ -4,11 +4,12 @@
 // of starting a second game.
 #pragma once
 
-#include <QLockFile>
 #include <QObject>
 #include <QString>
+#include <memory>
 
 class QLocalServer;
+class QLockFile;
 
 class TOneGame : public QObject {
   Q_OBJECT
@@ -28,15 +29,19 @@ signals:
   void ShowRequested();
 
 private:
+  enum class TLock { Ours, Taken, NoLockFile };
+  TLock Lock();
   void Listen();
   bool AskRunningGame();
 
   QString FFolder;
-  QLockFile FLock;
+  QString FLockPath;
   QString FServerName;
 #ifdef Q_OS_UNIX
+  int FLockFd = -1;
   int FListening = -1;
 #else
+  std::unique_ptr<QLockFile> FLock;
   QLocalServer *FServer = nullptr;
 #endif
 };

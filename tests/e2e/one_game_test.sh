@@ -2,7 +2,7 @@
 # One game per data folder, with real processes on a real (virtual) desktop: a second start in
 # the same folder, however it is reached, brings the running game forward (out of the tray, or
 # its start dialog) and ends; another folder plays a game of its own; a lock that a killed game
-# left does not keep the next start out. Screenshots are kept in the folder given.
+# left does not keep the next start out, and a game that quits leaves none. Screenshots are kept in the folder given.
 set -uo pipefail
 qo=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 shots=$2
@@ -95,6 +95,7 @@ kill -9 "$first"
 wait "$first" 2>/dev/null
 check "the killed game left its lock file" test -e "$work/game/.quillo.lock"
 start_game "$work/game" "$work/after-kill.log"
+after=$started
 check "the next start takes the stale lock over" wait_for 15 has_window '^Загрузка студента$'
 import -window root "$shots/one-game-after-kill.png"
 
@@ -114,6 +115,26 @@ fi
 ended() { ! kill -0 "$unreachable" 2>/dev/null; }
 check "and that start ends after the box" wait_for 5 ended
 check "still one start dialog" test "$(dialogs)" -eq 1
+
+# A game that quits normally takes its lock file away, and the folder is free for the next.
+xdotool windowactivate --sync "$(find_window '^Загрузка студента$')" 2>/dev/null
+xdotool key Return
+main=""
+wait_for 15 has_window '^Студент .* из ' && main=$(find_window '^Студент .* из ')
+quit_game() { ! kill -0 "$after" 2>/dev/null; }
+quit_or_asked() { quit_game || has_window '^Quillo$'; }
+if [ -n "$main" ]; then
+  xdotool windowactivate --sync "$main" 2>/dev/null
+  xdotool key ctrl+q
+  # Once an hour has passed the game asks whether to save the student: «Нет».
+  wait_for 10 quit_or_asked && ! quit_game && xdotool key Tab space
+fi
+check "the game quits from its window" wait_for 10 quit_game
+wait "$after" 2>/dev/null
+check "and exits cleanly" test $? -eq 0
+check "and leaves no lock file behind" test ! -e "$work/game/.quillo.lock"
+start_game "$work/game" "$work/after-quit.log"
+check "the next start in that folder plays" wait_for 15 has_window '^Загрузка студента$'
 
 if [ "$failures" -ne 0 ]; then
   for log in "$work"/*.log; do
