@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "forecast.h"
+#include "forecast_module.h"
 #include "forecast_runner.h"
 
 class QAreaSeries;
@@ -22,7 +23,7 @@ namespace Ui {
 class TFForecast;
 }
 
-class TFForecast : public QDialog {
+class TFForecast : public QDialog, public TForecastPane {
   Q_OBJECT
 
 public:
@@ -31,9 +32,10 @@ public:
   TFForecast(TStudent &s, QWidget *parent);
   ~TFForecast() override;
 
+  QDialog *Dialog() override { return this; }
   // The student changed (an hour passed, the plan, an action, a load or a new game): a shown
   // window forecasts him afresh, a hidden one when it is next shown.
-  void StudentChanged();
+  void StudentChanged() override;
 
   // The hours the chosen switch looks ahead from the student as he stands now.
   int Horizon() const;

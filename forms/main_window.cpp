@@ -21,7 +21,7 @@
 #include "add_action_dialog.h"
 #include "desktop_notification.h"
 #include "file_dialog.h"
-#include "forecast_window.h"
+#include "forecast_module.h"
 #include "gauge.h"
 #include "help_window.h"
 #include "look.h"
@@ -706,11 +706,17 @@ void TFMain::ShowPlan() { ShowModeless(FPlan); }
 
 void TFMain::ShowForecast() {
   if (!FForecast) {
-    FForecast = new TFForecast(*FStudent, this);
+    QString why;
+    TForecastModule *module = ForecastModule(&why);
+    if (!module) {
+      ShowError(this, QStringLiteral("Окно прогноза не открылось: %1").arg(why));
+      return;
+    }
+    FForecast = module->NewForecast(*FStudent, this);
     // Beside the main window, as the action panel; later openings keep the player's place.
-    PlaceBeside(FForecast);
+    PlaceBeside(FForecast->Dialog());
   }
-  ShowModeless(FForecast);
+  ShowModeless(FForecast->Dialog());
 }
 
 void TFMain::RefreshForecast() {

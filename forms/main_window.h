@@ -30,7 +30,7 @@ class TFResult;
 class TFRating;
 class TFZachetka;
 class TFHelp;
-class TFForecast;
+class TForecastPane;
 namespace Ui {
 class TFMain;
 }
@@ -149,7 +149,7 @@ public:
   TFZachetka *FZachetka = nullptr;
   TFHelp *FHelp = nullptr;
   // Built on its first opening: the game starts without it.
-  TFForecast *FForecast = nullptr;
+  TForecastPane *FForecast = nullptr; // built when first opened, from its module
 
 protected:
   void closeEvent(QCloseEvent *event) override;

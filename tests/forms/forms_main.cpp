@@ -5,9 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtPlugin>
 #include <gtest/gtest.h>
 
 #include "program_settings.h"
+
+// The forecast window, a module beside the program in the game, is built into the tests.
+Q_IMPORT_PLUGIN(TForecastPlugin)
 
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -109,6 +109,8 @@ struct TModalCloser {
 
 struct MainWindowTest : ::testing::Test {
   std::unique_ptr<TFMain> W;
+  // The forecast window the main window built, null before.
+  TFForecast *Forecast() const { return dynamic_cast<TFForecast *>(W->FForecast); }
   std::vector<TBoxRequest> Boxes;
   std::deque<QMessageBox::StandardButton> Answers;
   int Beeps = 0;
@@ -830,23 +832,23 @@ TEST_F(MainWindowTest, TheForecastIsBuiltWhenFirstOpenedFromEitherMenuOrThePlan)
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->text(), "Прогноз");
     a->trigger();
-    ASSERT_NE(W->FForecast, nullptr);
-    EXPECT_TRUE(W->FForecast->isVisible());
-    EXPECT_FALSE(W->FForecast->isModal());
-    W->FForecast->hide();
+    ASSERT_NE(Forecast(), nullptr);
+    EXPECT_TRUE(Forecast()->isVisible());
+    EXPECT_FALSE(Forecast()->isModal());
+    Forecast()->hide();
   }
-  TFForecast *const built = W->FForecast;
+  TForecastPane *const built = W->FForecast;
   TModalCloser closer; // the plan's tip
   W->ShowPlan();
   QTest::mouseClick(W->FPlan->findChild<QPushButton *>("bForecast"), Qt::LeftButton);
-  EXPECT_TRUE(W->FForecast->isVisible());
+  EXPECT_TRUE(Forecast()->isVisible());
   EXPECT_TRUE(W->FPlan->isVisible()) << "both stay open";
   EXPECT_EQ(W->FForecast, built) << "built once";
 }
 
 TEST_F(MainWindowTest, TheForecastFollowsThePlanThePanelAndTheHours) {
   W->ShowForecast();
-  QSignalSpy updated(W->FForecast, &TFForecast::Updated);
+  QSignalSpy updated(Forecast(), &TFForecast::Updated);
   ASSERT_TRUE(updated.wait(10000));
   const auto wait = [&updated](const char *what) {
     SCOPED_TRACE(what);
@@ -856,11 +858,11 @@ TEST_F(MainWindowTest, TheForecastFollowsThePlanThePanelAndTheHours) {
 
   TModalCloser closer;
   W->ShowPlan();
-  const TForecast before = W->FForecast->Shown();
+  const TForecast before = Forecast()->Shown();
   QTest::mouseClick(W->FPlan->findChild<QPushButton *>("bClear"), Qt::LeftButton);
   updated.clear();
   ASSERT_TRUE(updated.count() > 0 || updated.wait(10000)) << "a cleared day";
-  EXPECT_NE(W->FForecast->Shown().DeathHour, before.DeathHour);
+  EXPECT_NE(Forecast()->Shown().DeathHour, before.DeathHour);
 
   updated.clear();
   W->FAct->PressAction(W->FAct->ActionLabel(17));
@@ -879,7 +881,7 @@ TEST_F(MainWindowTest, TheForecastFollowsThePlanThePanelAndTheHours) {
   W->Timer1->start();
   EXPECT_TRUE(wait("an hour passes"));
   EXPECT_FALSE(W->Timer1->isActive());
-  EXPECT_EQ(W->FForecast->Shown().Hour, S().Hour);
+  EXPECT_EQ(Forecast()->Shown().Hour, S().Hour);
 }
 
 TEST_F(MainWindowTest, TheBigButtonTogglesTheActionPanelBesideTheWindow) {
