@@ -38,7 +38,7 @@ else
 fi
 
 # Everything the installed game loads, where the launcher and the program look for it.
-for f in "$bindir/quillo" libexec/quillo/qo share/applications/org.quillo.Quillo.desktop \
+for f in "$bindir/quillo" libexec/quillo/{qo,quillo-forecast.so} share/applications/org.quillo.Quillo.desktop \
          share/metainfo/org.quillo.Quillo.metainfo.xml share/icons/hicolor/scalable/apps/quillo.svg \
          share/man/man6/quillo.6.gz share/doc/quillo/{copyright,changelog.gz} \
          "$datadir"/big/{love,raznoe,son_b,uchoba,tyapnut,halava_big,dengi,kapec}.jpg; do
@@ -94,6 +94,17 @@ if [ -n "$main" ]; then
   import -window root "$shots/installed-session.png"
   colours=$(convert "$shots/installed-session.png" -crop "145x200+$((MX + 8))+$((MY + 60))" -format %k info:)
   check "the picture is shown ($colours colours)" test "$colours" -gt 50
+fi
+
+# The forecast window comes from its module beside the installed program: the pop-up menu's
+# Действия, then Прогноз.
+if [ -n "$main" ]; then
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  xdotool windowactivate --sync "$main" 2>/dev/null
+  xdotool mousemove $((X + 150)) $((Y + 200)) click 3
+  sleep 0.5
+  xdotool key Down Right Down Return
+  check "the forecast window opens from its module" wait_for 10 has_window '^Прогноз$'
 fi
 
 kill "$game"
