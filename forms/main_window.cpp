@@ -522,19 +522,20 @@ void TFMain::OnNewDay(TStudent &Sender) {
   // Drawn first, so that a box the day change brings up (a failed automatic save) stands over a
   // whole window; day 120 itself is never shown, its session moves on to day 0.
   if (Sender.Day != SessionDay)
-    ShowDayLabels(DayLabels(Sender.Day, Sender.Semester));
-  TDayLabels labels;
+    ShowDayLabels(Sender);
   try {
-    labels = FKeeper->ChangeDay(Sender);
+    FKeeper->ChangeDay(Sender);
   } catch (const std::exception &e) {
     // The day change also runs inside a load: nothing may escape into it.
     ShowFileError(e);
     return;
   }
-  ShowDayLabels(labels);
+  // After a session the student stands at day 0 of the next semester.
+  ShowDayLabels(Sender);
 }
 
-void TFMain::ShowDayLabels(const TDayLabels &labels) {
+void TFMain::ShowDayLabels(const TStudent &s) {
+  const TDayLabels labels = DayLabels(s.Day, s.Semester);
   ui->ldosession->setText(FromModel(labels.Verb));
   ui->ldosession->adjustSize();
   ui->days->setText(FromModel(labels.Days));

@@ -166,7 +166,7 @@ private:
   void ShowStateText(const QString &text);
   void AnnounceAlarm(const std::int32_t (&levels)[5]);
   void OnHourTimer();
-  void ShowDayLabels(const TDayLabels &labels);
+  void ShowDayLabels(const TStudent &s);
   void ShowPicture(const std::string &path);
   void Gauge(TGauge *g, std::int32_t level);
   void ShowFileError(const std::exception &e);

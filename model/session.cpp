@@ -103,8 +103,8 @@ TDayLabels DayLabels(std::int32_t day, std::int32_t semester) {
   return {DaysLeftVerb(day), DaysLeftText(day), DateText(CalendarFor(day, semester))};
 }
 
-TDayLabels TDayKeeper::ChangeDay(TStudent &s) {
-  // A failed save must not cost the day its session, labels and bonus.
+void TDayKeeper::ChangeDay(TStudent &s) {
+  // A failed save must not cost the day its session, week day and bonus.
   if (s.AutoSave && !AutoSaveName.empty())
     AutoSaveNow(s);
 
@@ -113,7 +113,6 @@ TDayLabels TDayKeeper::ChangeDay(TStudent &s) {
   if (s.Day == SessionDay)
     HoldSession(s);
 
-  const TDayLabels labels = DayLabels(s.Day, s.Semester);
   s.WeekDay = CalendarFor(s.Day, s.Semester).WeekDay;
 
   for (std::size_t n : {1u, 7u})
@@ -121,7 +120,6 @@ TDayLabels TDayKeeper::ChangeDay(TStudent &s) {
       s.Actions[n]->AddBonus(1);
   if (s.Day % 2 == 0 && s.Actions[16])
     s.Actions[16]->AddBonus(1);
-  return labels;
 }
 
 void TDayKeeper::HoldSession(TStudent &s) {

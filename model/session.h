@@ -1,5 +1,5 @@
 // What the main window's day change runs: the automatic save, the exam session on day 120,
-// the calendar labels and the bonus refill. The windows only show what this decides.
+// the week day and the bonus refill. The windows only show what this decides.
 #pragma once
 
 #include <functional>
@@ -22,7 +22,8 @@ struct TDayLabels {
   std::string Date; // "1 Сентября, Пятница"
 };
 
-// The days-to-session line and the date of that day of the semester.
+// The days-to-session line and the date of that day of the semester: what the main window shows
+// for the day a day change leaves the student at.
 TDayLabels DayLabels(std::int32_t day, std::int32_t semester);
 
 struct TSubjectGroup {
@@ -48,8 +49,10 @@ public:
   // start-up, and by the main window for a new game and an open.
   bool BackupPending = true;
 
-  // One run of the day change, all six steps; returns the labels to show.
-  TDayLabels ChangeDay(TStudent &s);
+  // One run of the day change. It makes no label text: a window that shows the labels takes
+  // DayLabels of the student's Day and Semester once it returns (after a session, day 0 of the
+  // next semester).
+  void ChangeDay(TStudent &s);
   // The exam session; entered by ChangeDay when Day is 120.
   void HoldSession(TStudent &s);
 

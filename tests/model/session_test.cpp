@@ -36,7 +36,7 @@ struct SessionTest : StudentTest {
   TDayKeeper Keeper;
   TTempDir Folder;
   std::string Dir = Folder.Path.string();
-  std::vector<TDayLabels> Runs; // labels of each day change, in the order the runs ended
+  std::vector<TDayLabels> Runs; // labels shown after each day change, in the order the runs ended
   std::vector<std::string> Errors;
 
   void SetUp() override {
@@ -52,13 +52,18 @@ struct SessionTest : StudentTest {
     Keeper.Hooks.ShowRating = [this] {
       Rec.Log.push_back("rating " + std::to_string(Keeper.Rating.SelectRow));
     };
-    S.OnChangeDay = [this](TStudent &s) { Runs.push_back(Keeper.ChangeDay(s)); };
+    S.OnChangeDay = [this](TStudent &s) { ChangeDay(s); };
     S.Name = TShortString<20>::FromUtf8("Вася Пупкин");
     // Midnight of the last day, as the hour tick leaves it.
     S.Day = 119;
     S.Hour = 0;
   }
 
+  // The day change as the main window runs it: the labels are those of the day it ends at.
+  void ChangeDay(TStudent &s) {
+    Keeper.ChangeDay(s);
+    Runs.push_back(DayLabels(s.Day, s.Semester));
+  }
   // One session's ten draws: the spread of each row, then the subject of its group.
   void ScriptExams(TFive spread, TFive subject = {}) {
     for (std::size_t i = 0; i < 5; ++i)
@@ -251,7 +256,7 @@ TEST_F(SessionTest, PromotionResetsInOrderThroughTheSetters) {
     events.push_back("Day " + std::to_string(s.Day));
     if (s.Day == 0)
       playedAtNestedRun = s.Played;
-    Runs.push_back(Keeper.ChangeDay(s));
+    ChangeDay(s);
   };
 
   S.SetHappy(10);
@@ -357,8 +362,9 @@ TEST_F(SessionTest, OrdinaryDayWritesLabelsAndWeekDay) {
   EXPECT_EQ(S.WeekDay, 6);
   EXPECT_TRUE(Rec.Log.empty());
   // Shown again without a new day: the same labels.
-  const TDayLabels again = Keeper.ChangeDay(S);
-  EXPECT_EQ(again.Date, Runs[0].Date);
+  ChangeDay(S);
+  ASSERT_EQ(Runs.size(), 2u);
+  EXPECT_EQ(Runs[1].Date, Runs[0].Date);
 }
 
 // ---- Rating ----
