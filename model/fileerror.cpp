@@ -6,8 +6,10 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <mutex>
 #include <string_view>
 #include <system_error>
+#include <unordered_set>
 #include <utility>
 
 #include <fcntl.h>
@@ -36,7 +38,6 @@ long long WriteSome(int fd, const char *buf, std::size_t n) {
 }
 int SyncFile(int fd) { return _commit(fd); }
 int CloseFile(int fd) { return _close(fd); }
-int RemoveFile(const char *name) { return _unlink(name); }
 using TStat = struct _stat64;
 int StatFile(int fd, TStat *st) { return _fstat64(fd, st); }
 int StatPath(const char *name, TStat *st) { return _stat64(name, st); }
@@ -57,10 +58,8 @@ long long ReadSome(int fd, char *buf, std::size_t n) { return ::read(fd, buf, n)
 long long WriteSome(int fd, const char *buf, std::size_t n) { return ::write(fd, buf, n); }
 int SyncFile(int fd) { return ::fsync(fd); }
 int CloseFile(int fd) { return ::close(fd); }
-int RemoveFile(const char *name) { return ::unlink(name); }
 using TStat = struct stat;
 int StatFile(int fd, TStat *st) { return ::fstat(fd, st); }
-int StatPath(const char *name, TStat *st) { return ::stat(name, st); }
 bool Writable(const char *name) { return ::access(name, W_OK) == 0; }
 #endif
 
@@ -202,21 +201,99 @@ void RemoveStaleTemporaries(const std::string &folder, const std::string &prefix
   }
 }
 
+// Leftovers can only come from a process that died during a save, or from a failed save whose
+// temporary could not be removed: so a target's are looked for on its first save in this
+// process and after a failed one, not on every save. The targets whose last save here went
+// through, by the path they were saved by.
+class TCleanTargets {
+public:
+  // Whether the target's leftovers are gone already; it counts as unknown again until this save
+  // goes through and puts it back (Add).
+  bool Take(const std::string &target) {
+    const std::lock_guard<std::mutex> lock(Mutex);
+    return Targets.erase(target) != 0;
+  }
+  void Add(const std::string &target) {
+    const std::lock_guard<std::mutex> lock(Mutex);
+    Targets.insert(target);
+  }
+
+private:
+  std::mutex Mutex;
+  std::unordered_set<std::string> Targets;
+};
+TCleanTargets CleanTargets;
+
 [[noreturn]] void FailSave(const std::string &fileName, int err) {
   throw FileError("сохранить", fileName, err);
 }
 
-// An open file, closed on every way out; a temporary by that Name is removed unless cleared.
+// The target's folder, opened once for a save's calls by names in it and for its flush. A
+// folder that may not be read, only written and searched, is reached by its path instead.
+#ifdef _WIN32
+struct TFolder {
+  std::string Path;
+  explicit TFolder(std::string path) : Path(std::move(path)) {}
+  std::string At(const std::string &name) const { return JoinPath(Path, name); }
+  int Create(const std::string &name, int mode) const {
+    return OpenFile(At(name).c_str(), kCreateFlags, mode);
+  }
+  int Rename(const std::string &from, const std::string &to) const {
+    std::error_code ec;
+    std::filesystem::rename(At(from), At(to), ec);
+    return ec ? ec.default_error_condition().value() : 0;
+  }
+  void Remove(const std::string &name) const { _unlink(At(name).c_str()); }
+  void Sync() const {}
+};
+#else
+struct TFolder {
+  std::string Path;
+  int Fd;
+  explicit TFolder(std::string path)
+      : Path(std::move(path)), Fd(::open(Path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (Fd < 0)
+      Fd = AT_FDCWD;
+  }
+  TFolder(const TFolder &) = delete;
+  TFolder &operator=(const TFolder &) = delete;
+  ~TFolder() {
+    if (Fd >= 0)
+      ::close(Fd);
+  }
+  // A name in the folder as the *at() calls take it.
+  std::string At(const std::string &name) const {
+    return Fd == AT_FDCWD ? JoinPath(Path, name) : name;
+  }
+  int Create(const std::string &name, mode_t mode) const {
+    return ::openat(Fd, At(name).c_str(), kCreateFlags, mode);
+  }
+  int Rename(const std::string &from, const std::string &to) const {
+    return ::renameat(Fd, At(from).c_str(), Fd, At(to).c_str()) == 0 ? 0 : errno;
+  }
+  void Remove(const std::string &name) const { ::unlinkat(Fd, At(name).c_str(), 0); }
+  // Durability of a rename or link, which has already taken effect: a folder that cannot be
+  // synced (some file systems refuse) is no reason to report the save as failed.
+  void Sync() const {
+    if (Fd >= 0)
+      ::fsync(Fd);
+  }
+};
+#endif
+
+// An open file, closed on every way out; a temporary by that Name in folder In is removed
+// unless cleared.
 struct TOpenFile {
   int Fd = -1;
   std::string Name;
-  TOpenFile() = default;
+  const TFolder *In;
+  explicit TOpenFile(const TFolder *in = nullptr) : In(in) {}
   TOpenFile(const TOpenFile &) = delete;
   TOpenFile &operator=(const TOpenFile &) = delete;
   ~TOpenFile() {
     Close();
     if (!Name.empty())
-      RemoveFile(Name.c_str());
+      In->Remove(Name);
   }
   int Close() {
     const int result = Fd >= 0 ? CloseFile(Fd) : 0;
@@ -251,14 +328,28 @@ void WriteInPlace(const std::string &fileName, const std::string &target,
     FailSave(fileName, errno);
 }
 
-#ifndef _WIN32
-// The file a chain of symbolic links ends at; the name itself when it is no link.
-std::string FollowLinks(const std::string &fileName) {
+// The file a save replaces: the one a chain of symbolic links ends at, the name itself when it
+// is no link; whether it is there, and what it is.
+struct TTarget {
+  std::string Path;
+  bool Exists = false;
+  TStat Old{};
+};
+
+#ifdef _WIN32
+TTarget FindTarget(const std::string &fileName) {
+  TTarget t{fileName};
+  t.Exists = StatPath(fileName.c_str(), &t.Old) == 0;
+  return t;
+}
+#else
+TTarget FindTarget(const std::string &fileName) {
   std::string path = fileName;
   for (int hop = 0; hop < 40; ++hop) {
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-      return path;
+    const bool exists = ::lstat(path.c_str(), &st) == 0;
+    if (!exists || !S_ISLNK(st.st_mode))
+      return {path, exists, st};
     std::string link(4096, '\0');
     const ssize_t n = ::readlink(path.c_str(), link.data(), link.size());
     if (n < 0)
@@ -275,36 +366,21 @@ std::string FollowLinks(const std::string &fileName) {
 // user may give them (only root may give a file away; a member of the group may keep that).
 void KeepOwnerAndMode(int fd, const TStat &old, const std::string &fileName) {
   TStat now{};
-  if (StatFile(fd, &now) == 0 && (now.st_uid != old.st_uid || now.st_gid != old.st_gid)) {
+  const bool known = StatFile(fd, &now) == 0;
+  const bool given = known && (now.st_uid != old.st_uid || now.st_gid != old.st_gid);
+  if (given) {
     if (::fchown(fd, old.st_uid, old.st_gid) != 0 &&
         ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
       // The new file stays this user's own, as any file he creates.
     }
   }
-  if (::fchmod(fd, old.st_mode & 0777) != 0)
+  // Created with the old bits already: only what the umask or a default ACL took away, or a
+  // change of owner, calls for setting them again.
+  if ((!known || given || (now.st_mode & 0777) != (old.st_mode & 0777)) &&
+      ::fchmod(fd, old.st_mode & 0777) != 0)
     FailSave(fileName, errno);
 }
-
-// Durability of a rename or link, which has already taken effect: a folder that cannot be synced
-// (some file systems refuse) is no reason to report the save as failed.
-void SyncFolder(const std::string &folder) {
-  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
-}
 #endif
-
-int RenameFile(const std::string &from, const std::string &to) {
-#ifdef _WIN32
-  std::error_code ec;
-  std::filesystem::rename(from, to, ec);
-  return ec ? ec.default_error_condition().value() : 0;
-#else
-  return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
-#endif
-}
 
 std::atomic<bool> UnnamedTemporaries{true};
 
@@ -312,17 +388,18 @@ std::atomic<bool> UnnamedTemporaries{true};
 // Gives an unnamed file (O_TMPFILE) its name: the target's own when there is no target yet,
 // otherwise a temporary one that then replaces the target. False when this system cannot link
 // it (no /proc, say); the caller then goes the named way.
-bool LinkUnnamed(TOpenFile &file, const std::string &target, const std::string &folder,
+bool LinkUnnamed(TOpenFile &file, const TFolder &folder, const std::string &name,
                  const std::string &prefix, bool exists, const std::string &fileName) {
   const std::string self = "/proc/self/fd/" + std::to_string(file.Fd);
-  const auto link = [&](const std::string &name) {
-    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
-        ::linkat(file.Fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0)
+  const auto link = [&](const std::string &to) {
+    const std::string at = folder.At(to);
+    if (::linkat(AT_FDCWD, self.c_str(), folder.Fd, at.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
+        ::linkat(file.Fd, "", folder.Fd, at.c_str(), AT_EMPTY_PATH) == 0)
       return 0;
     return errno;
   };
   if (!exists) {
-    const int err = link(target);
+    const int err = link(name);
     if (err == 0) {
       if (file.Close() != 0)
         FailSave(fileName, errno);
@@ -332,10 +409,10 @@ bool LinkUnnamed(TOpenFile &file, const std::string &target, const std::string &
       return false;
   }
   for (unsigned attempt = 0; attempt < 100 && file.Name.empty(); ++attempt) {
-    const std::string name = JoinPath(folder, TempName(prefix, attempt));
-    const int err = link(name);
+    const std::string temp = TempName(prefix, attempt);
+    const int err = link(temp);
     if (err == 0)
-      file.Name = name;
+      file.Name = temp;
     else if (err != EEXIST)
       return false;
   }
@@ -343,7 +420,7 @@ bool LinkUnnamed(TOpenFile &file, const std::string &target, const std::string &
     return false;
   if (file.Close() != 0)
     FailSave(fileName, errno);
-  if (const int err = RenameFile(file.Name, target); err != 0)
+  if (const int err = folder.Rename(file.Name, name); err != 0)
     FailSave(fileName, err);
   file.Name.clear();
   return true;
@@ -407,14 +484,11 @@ std::string ReadFileStart(const std::string &fileName, std::size_t size) {
 void SetUnnamedTemporaries(bool allowed) { UnnamedTemporaries = allowed; }
 
 void WriteFileAtomic(const std::string &fileName, const std::string &bytes, unsigned newFileMode) {
-#ifdef _WIN32
-  const std::string &target = fileName;
-#else
   // A save kept elsewhere and linked in: the file behind the link is what gets replaced.
-  const std::string target = FollowLinks(fileName);
-#endif
-  TStat old{};
-  const bool exists = StatPath(target.c_str(), &old) == 0;
+  const TTarget found = FindTarget(fileName);
+  const std::string &target = found.Path;
+  const bool exists = found.Exists;
+  const TStat &old = found.Old;
   if (exists && S_ISDIR(old.st_mode))
     FailSave(fileName, EISDIR);
   // Replacing by rename would pass over a write-protected file that an in-place rewrite
@@ -435,9 +509,11 @@ void WriteFileAtomic(const std::string &fileName, const std::string &bytes, unsi
   // The temporary is never more open than the file it replaces.
   const mode_t tempMode = exists ? old.st_mode & 0777 : static_cast<mode_t>(newFileMode & 0777);
 #endif
-  const auto [folder, name] = SplitPath(target);
+  const auto [folderPath, name] = SplitPath(target);
   const std::string prefix = TempPrefix(name);
-  RemoveStaleTemporaries(folder, prefix);
+  if (!CleanTargets.Take(target))
+    RemoveStaleTemporaries(folderPath, prefix);
+  const TFolder folder(folderPath);
 
   const auto fill = [&](int fd) {
     WriteAll(fd, bytes, fileName);
@@ -451,23 +527,25 @@ void WriteFileAtomic(const std::string &fileName, const std::string &bytes, unsi
 
 #if defined(O_TMPFILE) && !defined(_WIN32)
   if (UnnamedTemporaries) {
-    TOpenFile unnamed;
-    unnamed.Fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, tempMode);
+    TOpenFile unnamed(&folder);
+    unnamed.Fd =
+        ::openat(folder.Fd, folder.At(".").c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, tempMode);
     if (unnamed.Fd >= 0) {
       fill(unnamed.Fd);
-      if (LinkUnnamed(unnamed, target, folder, prefix, exists, fileName)) {
-        SyncFolder(folder);
+      if (LinkUnnamed(unnamed, folder, name, prefix, exists, fileName)) {
+        folder.Sync();
+        CleanTargets.Add(target);
         return;
       }
     }
   }
 #endif
 
-  TOpenFile temp;
+  TOpenFile temp(&folder);
   int err = EEXIST;
   for (unsigned attempt = 0; attempt < 100 && temp.Fd < 0 && err == EEXIST; ++attempt) {
-    const std::string tempName = JoinPath(folder, TempName(prefix, attempt));
-    temp.Fd = OpenFile(tempName.c_str(), kCreateFlags, tempMode);
+    const std::string tempName = TempName(prefix, attempt);
+    temp.Fd = folder.Create(tempName, tempMode);
     if (temp.Fd >= 0)
       temp.Name = tempName;
     else
@@ -484,10 +562,9 @@ void WriteFileAtomic(const std::string &fileName, const std::string &bytes, unsi
   fill(temp.Fd);
   if (temp.Close() != 0)
     FailSave(fileName, errno);
-  if (const int renamed = RenameFile(temp.Name, target); renamed != 0)
+  if (const int renamed = folder.Rename(temp.Name, name); renamed != 0)
     FailSave(fileName, renamed);
   temp.Name.clear();
-#ifndef _WIN32
-  SyncFolder(folder);
-#endif
+  folder.Sync();
+  CleanTargets.Add(target);
 }

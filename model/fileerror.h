@@ -21,9 +21,10 @@ TFileError FolderError(const std::string &what, const std::string &folderName, i
 std::string ReadFileStart(const std::string &fileName, std::size_t size);
 
 // Replaces the file atomically: a temporary file in the target's folder (unnamed where the
-// system allows), flushed, then put in the target's place; the game's stale temporaries of the
-// same target go first. A symbolic link is followed and the file behind it replaced; the new
-// file keeps the old one's permission bits, owner and group. A file with several hard links, or
+// system allows), flushed, then put in the target's place. The game's stale temporaries of the
+// same target go first, on its first save in a run and on the save after a failed one (a save
+// that goes through leaves none). A symbolic link is followed and the file behind it replaced; the
+// new file keeps the old one's permission bits, owner and group. A file with several hard links, or
 // in a folder where no new file may be created, is rewritten in place and flushed instead.
 // A file not there yet is created with newFileMode, less the umask (and as a default ACL says).
 void WriteFileAtomic(const std::string &fileName, const std::string &bytes,

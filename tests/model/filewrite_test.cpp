@@ -1,11 +1,13 @@
 // How a save replaces its file: the game's temporary names and their leftovers, names at the
 // file system's limit, links, permission bits and owners, and places where only the file itself
 // may be written. Every case runs with the unnamed temporary and with the named one.
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <ostream>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -135,6 +137,44 @@ TEST_P(FileWriteTest, StaleTemporariesOfTheTargetGoAndNothingElse) {
   EXPECT_EQ(ReadAll(Dir / "slot.qo"), "new save");
   EXPECT_EQ(ReadAll(Dir / "outside"), "the player's") << "a link is no leftover of the game";
   EXPECT_EQ(ReadAll(Dir / folder + "/inside"), "the player's");
+}
+
+// A save that fails halfway (here the file size limit stops its write) keeps the old file and
+// removes its own temporary; and since a temporary it could not remove would stay, the next save
+// of that target looks for leftovers again, as a target's first save in a run does.
+TEST_P(FileWriteTest, AfterAFailedSaveTheNextRemovesLeftovers) {
+  const std::string file = Dir / "slot.qo", leftover = Dir / TempOf("slot.qo");
+  WriteFileAtomic(file, "old save");
+  {
+    struct TSizeLimit {
+      rlimit Old{};
+      void (*OldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+      TSizeLimit() {
+        getrlimit(RLIMIT_FSIZE, &Old);
+        const rlimit small{4, Old.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+      }
+      ~TSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &Old);
+        std::signal(SIGXFSZ, OldHandler);
+      }
+    } limit;
+    try {
+      WriteFileAtomic(file, "a save longer than the limit");
+      ADD_FAILURE() << "saved past the file size limit";
+    } catch (const TFileError &e) {
+      EXPECT_EQ(std::string(e.what()),
+                "Не удалось сохранить файл «" + file + "»: файл слишком велик");
+    }
+  }
+  EXPECT_EQ(ReadAll(file), "old save");
+  EXPECT_EQ(Dir.List(), std::vector<std::string>{"slot.qo"})
+      << "the failed save left its temporary";
+
+  WriteAll(leftover, "what a failed save could not remove");
+  WriteFileAtomic(file, "new save");
+  EXPECT_EQ(ReadAll(file), "new save");
+  EXPECT_EQ(Dir.List(), std::vector<std::string>{"slot.qo"});
 }
 
 TEST_P(FileWriteTest, NamesAtTheFileSystemsLimitSave) {
@@ -288,6 +328,25 @@ TEST_P(FileWriteTest, WhereOnlyTheFileMayBeWritten) {
   }
   EXPECT_EQ(ModeOf(inClosed), 0640u);
   EXPECT_FALSE(fs::exists(Dir / "closed/new.qo"));
+  EXPECT_TRUE(Temporaries(Dir.Path).empty());
+}
+
+// A folder the player may write and search but not list: the save gets there by the path.
+TEST_P(FileWriteTest, FolderThatMayNotBeListedTakesSaves) {
+  chmod(Dir.Path.c_str(), 0755);
+  const std::string folder = Dir / "unlisted", file = Dir / "unlisted/slot.qo";
+  fs::create_directory(folder);
+  WriteAll(file, "old save");
+  GiveToPlayer(folder);
+  GiveToPlayer(file);
+  chmod(file.c_str(), 0640);
+  chmod(folder.c_str(), 0300);
+  EXPECT_EQ(SaveAsPlayer(file, "new save"), "");
+  EXPECT_EQ(SaveAsPlayer(Dir / "unlisted/new.qo", "new file"), "");
+  chmod(folder.c_str(), 0700);
+  EXPECT_EQ(ReadAll(file), "new save");
+  EXPECT_EQ(ModeOf(file), 0640u);
+  EXPECT_EQ(ReadAll(Dir / "unlisted/new.qo"), "new file");
   EXPECT_TRUE(Temporaries(Dir.Path).empty());
 }
 
