@@ -46,11 +46,15 @@ constexpr std::array<std::string_view, 7> WeekDayNames{
 TCalendarDay CalendarFor(std::int32_t day, std::int32_t semester) {
   const bool autumn = semester % 2 != 0;
   const std::int64_t start = autumn ? DaysFromCivil(2000, 9, 1) : DaysFromCivil(2001, 2, 5);
-  const int offset = autumn ? 5 : 1;
   TCalendarDay c = CivilFromDays(start + day);
-  const std::int64_t wd = (std::int64_t{day} + offset) % 7;
-  c.WeekDay = static_cast<std::uint8_t>(wd < 0 ? wd + 7 : wd);
+  c.WeekDay = WeekDayFor(day, semester);
   return c;
+}
+
+std::uint8_t WeekDayFor(std::int32_t day, std::int32_t semester) {
+  const int offset = semester % 2 != 0 ? 5 : 1; // Friday, Monday
+  const std::int64_t wd = (std::int64_t{day} + offset) % 7;
+  return static_cast<std::uint8_t>(wd < 0 ? wd + 7 : wd);
 }
 
 std::string MonthName(int month) {

@@ -14,6 +14,8 @@ struct TCalendarDay {
 
 // Odd semesters start on Friday 1 September 2000, even ones on Monday 5 February 2001.
 TCalendarDay CalendarFor(std::int32_t day, std::int32_t semester);
+// Its week day alone, without the date.
+std::uint8_t WeekDayFor(std::int32_t day, std::int32_t semester);
 
 // All texts are UTF-8.
 std::string MonthName(int month);            // genitive: "Сентября"

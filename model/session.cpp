@@ -113,7 +113,7 @@ void TDayKeeper::ChangeDay(TStudent &s) {
   if (s.Day == SessionDay)
     HoldSession(s);
 
-  s.WeekDay = CalendarFor(s.Day, s.Semester).WeekDay;
+  s.WeekDay = WeekDayFor(s.Day, s.Semester);
 
   for (std::size_t n : {1u, 7u})
     if (s.Actions[n])
