@@ -29,6 +29,14 @@ void OnMessage(j_common_ptr info, int level) {
 // Pictures of the game are a few hundred pixels; anything far larger is not ours.
 constexpr JDIMENSION kMaxSide = 8192;
 
+// The bytes of QImage::Format_RGB32, the format of the screen's pixmaps, with the fourth byte
+// 0xFF as that format wants it: the pixmap takes the decoded picture as it is, with no copy.
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+constexpr J_COLOR_SPACE kScreenOrder = JCS_EXT_BGRA;
+#else
+constexpr J_COLOR_SPACE kScreenOrder = JCS_EXT_ARGB;
+#endif
+
 } // namespace
 
 namespace {
@@ -53,7 +61,7 @@ bool Decode(const QByteArray &bytes, QSize atLeast, QImage *out) {
     jpeg_destroy_decompress(&info);
     return false;
   }
-  info.out_color_space = JCS_RGB;
+  info.out_color_space = kScreenOrder;
   info.scale_num = 1;
   info.scale_denom = 1;
   while (info.scale_denom < 8 && atLeast.isValid() &&
@@ -62,8 +70,8 @@ bool Decode(const QByteArray &bytes, QSize atLeast, QImage *out) {
     info.scale_denom *= 2;
   jpeg_start_decompress(&info);
   *out = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
-                QImage::Format_RGB888);
-  if (out->isNull() || info.output_components != 3) {
+                QImage::Format_RGB32);
+  if (out->isNull() || info.output_components != 4) {
     jpeg_destroy_decompress(&info);
     return false;
   }

@@ -1,5 +1,7 @@
 // JPEG pictures decoded with libjpeg under an error manager that returns instead of exiting:
-// a missing, truncated or broken file gives a null image and nothing else happens.
+// a missing, truncated or broken file gives a null image and nothing else happens. They come in
+// the format of the screen's pixmaps (QImage::Format_RGB32), so that a pixmap made of one takes
+// it as it is.
 #pragma once
 
 #include <QByteArray>

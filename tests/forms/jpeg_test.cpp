@@ -2,7 +2,10 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QPixmap>
+#include <QSysInfo>
 #include <gtest/gtest.h>
+#include <utility>
 
 #include "jpeg.h"
 
@@ -42,6 +45,22 @@ TEST(Jpeg, DecodesAtTheSizeItIsShownAt) {
     EXPECT_EQ(image.size(), c.decoded);
     EXPECT_NEAR(image.pixelColor(image.width() / 2, image.height() / 2).blue(), 0xB4, 4);
   }
+}
+
+// Decoded in the format of the screen's pixmaps, with the opaque fourth byte that format
+// wants, a picture becomes a pixmap without a second copy.
+TEST(Jpeg, PixmapTakesTheDecodedPictureAsItIs) {
+  QImage image = DecodeJpeg(Jpeg(290, 434), {145, 217});
+  ASSERT_EQ(image.format(), QImage::Format_RGB32);
+  for (int y = 0; y < image.height(); ++y) {
+    const uchar *line = image.constScanLine(y);
+    for (int x = 0; x < image.width(); ++x)
+      ASSERT_EQ(line[4 * x + (QSysInfo::ByteOrder == QSysInfo::LittleEndian ? 3 : 0)], 0xFF)
+          << x << ", " << y;
+  }
+  const uchar *bits = image.constBits();
+  const QPixmap pixmap = QPixmap::fromImage(std::move(image));
+  EXPECT_EQ(pixmap.toImage().constBits(), bits);
 }
 
 TEST(Jpeg, DamagedInputGivesNoPicture) {
