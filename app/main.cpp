@@ -28,7 +28,6 @@ int main(int argc, char **argv) {
   // The game's face, MS Sans Serif 11 px in the old layouts, as every window's default: one
   // font to resolve at start-up instead of the platform's and then ours.
   QApplication::setFont(SansFont(11));
-  QApplication::setWindowIcon(ApplicationIcon());
   // A second start in the same folder brings the running game forward and ends.
   TOneGame oneGame(QDir::currentPath());
   if (!oneGame.Claim())
@@ -48,6 +47,7 @@ int main(int argc, char **argv) {
   // start dialog once the event loop runs.
   TFMain main;
   main.ShowAndPaint();
+  QApplication::setWindowIcon(ApplicationIcon());
   main.CreateWindows();
   QObject::connect(&oneGame, &TOneGame::ShowRequested, &main, &TFMain::Restore);
   QTimer::singleShot(0, &main, &TFMain::Present);

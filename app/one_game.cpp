@@ -1,5 +1,6 @@
 #include "one_game.h"
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -26,6 +27,7 @@
 #endif
 
 #include "message_boxes.h"
+#include "pictures.h"
 
 namespace {
 
@@ -113,6 +115,8 @@ bool TOneGame::Claim() {
   }
   if (AskRunningGame())
     return false;
+  // The game's windows take the icon after the main window's first paint; this box comes first.
+  QApplication::setWindowIcon(ApplicationIcon());
   ShowInfo(nullptr,
            QStringLiteral("В папке «%1» уже идёт другая игра Квилло; её окно вызвать не удалось.")
                .arg(FFolder));
