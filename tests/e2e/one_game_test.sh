@@ -2,7 +2,8 @@
 # One game per data folder, with real processes on a real (virtual) desktop: a second start in
 # the same folder, however it is reached, brings the running game forward (out of the tray, or
 # its start dialog) and ends; another folder plays a game of its own; a lock that a killed game
-# left does not keep the next start out, and a game that quits leaves none. Screenshots are kept in the folder given.
+# left does not keep the next start out, and a game that quits leaves none. Screenshots are kept
+# in the folder given.
 set -uo pipefail
 qo=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 shots=$2
