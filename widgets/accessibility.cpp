@@ -13,10 +13,10 @@ namespace {
 
 const char *const kReadout = "qoReadout";
 
-// The level as value, 0..100, and "90%" as its text, as the gauge prints it.
-class TAccessibleGauge : public QAccessibleWidget, public QAccessibleValueInterface {
+// A value the player hears but does not set: the game sets it. Its text comes from ValueText.
+class TAccessibleValue : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
-  explicit TAccessibleGauge(QWidget *w) : QAccessibleWidget(w, QAccessible::ProgressBar) {}
+  TAccessibleValue(QWidget *w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
 
   void *interface_cast(QAccessible::InterfaceType t) override {
     if (t == QAccessible::ValueInterface)
@@ -25,7 +25,7 @@ public:
   }
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Value)
-      return QString::number(Gauge()->Progress()) + QLatin1Char('%');
+      return ValueText();
     return QAccessibleWidget::text(t);
   }
   QAccessible::State state() const override {
@@ -34,44 +34,40 @@ public:
     return s;
   }
 
-  QVariant currentValue() const override { return Gauge()->Progress(); }
-  void setCurrentValue(const QVariant &) override {} // the game sets the levels, not the player
-  QVariant maximumValue() const override { return 100; }
-  QVariant minimumValue() const override { return 0; }
+  void setCurrentValue(const QVariant &) override {}
   QVariant minimumStepSize() const override { return 1; }
 
+protected:
+  virtual QString ValueText() const = 0;
+};
+
+// The level as value, 0..100, and "90%" as its text, as the gauge prints it.
+class TAccessibleGauge : public TAccessibleValue {
+public:
+  explicit TAccessibleGauge(QWidget *w) : TAccessibleValue(w, QAccessible::ProgressBar) {}
+
+  QVariant currentValue() const override { return Gauge()->Progress(); }
+  QVariant maximumValue() const override { return 100; }
+  QVariant minimumValue() const override { return 0; }
+
 private:
+  QString ValueText() const override {
+    return QString::number(Gauge()->Progress()) + QLatin1Char('%');
+  }
   TGauge *Gauge() const { return static_cast<TGauge *>(widget()); }
 };
 
 // A label with a number: its name is what the number is, its value the number.
-class TAccessibleReadout : public QAccessibleWidget, public QAccessibleValueInterface {
+class TAccessibleReadout : public TAccessibleValue {
 public:
-  explicit TAccessibleReadout(QWidget *w) : QAccessibleWidget(w, QAccessible::StaticText) {}
-
-  void *interface_cast(QAccessible::InterfaceType t) override {
-    if (t == QAccessible::ValueInterface)
-      return static_cast<QAccessibleValueInterface *>(this);
-    return QAccessibleWidget::interface_cast(t);
-  }
-  QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Value)
-      return Label()->text();
-    return QAccessibleWidget::text(t);
-  }
-  QAccessible::State state() const override {
-    QAccessible::State s = QAccessibleWidget::state();
-    s.readOnly = true;
-    return s;
-  }
+  explicit TAccessibleReadout(QWidget *w) : TAccessibleValue(w, QAccessible::StaticText) {}
 
   QVariant currentValue() const override { return Label()->text().toLongLong(); }
-  void setCurrentValue(const QVariant &) override {}
   QVariant maximumValue() const override { return std::numeric_limits<qint32>::max(); }
   QVariant minimumValue() const override { return std::numeric_limits<qint32>::min(); }
-  QVariant minimumStepSize() const override { return 1; }
 
 private:
+  QString ValueText() const override { return Label()->text(); }
   QLabel *Label() const { return static_cast<QLabel *>(widget()); }
 };
 

@@ -18,14 +18,7 @@ if [ -z "${QO_A11Y_SESSION:-}" ]; then
   "$python" -c 'import pyatspi' 2>/dev/null ||
     { echo "FAIL: python3-pyatspi is missing (scripts/install-deps)"; exit 1; }
   # A session bus of the test's own, so that no desktop's screen reader hears the test.
-  QO_A11Y_SESSION=1 dbus-run-session -- bash "$0" "$@"
-  rc=$?
-  # dbus-run-session exits 127 when it cannot start the bus at all.
-  if [ "$rc" -eq 127 ]; then
-    echo "SKIP: no session bus could be started"
-    exit 77
-  fi
-  exit "$rc"
+  e2e_own_bus QO_A11Y_SESSION "$0" "$@"
 fi
 
 e2e_workdir

@@ -69,12 +69,4 @@ xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click --repeat 2 --dela
 check "a double click on the tray icon brings the window back" wait_for 5 is_viewable
 import -window root "$shots/restored.png"
 
-kill "$game" 2>/dev/null
-wait "$game" 2>/dev/null
-game=""
-if [ "$failures" -ne 0 ]; then
-  echo "log of qo:"
-  cat "$work/qo.log"
-  exit 1
-fi
-echo "screenshots in $shots"
+e2e_finish

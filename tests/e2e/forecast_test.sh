@@ -17,19 +17,7 @@ cp -r "$top/big" "$work/" 2>/dev/null
 (cd "$work" && HOME="$work" XDG_CONFIG_HOME="$work/config" exec "$qo") >"$work/qo.log" 2>&1 &
 game=$!
 
-start=""
-wait_for 15 has_window 'Загрузка студента' && start=$(find_window 'Загрузка студента')
-if [ -n "$start" ]; then
-  xdotool windowactivate --sync "$start" 2>/dev/null
-  xdotool key Return
-fi
-main=""
-wait_for 15 has_window '^Студент .* из ' && main=$(find_window '^Студент .* из ')
-check "the main window appears" test -n "$main"
-if [ -z "$main" ]; then
-  cat "$work/qo.log"
-  exit 1
-fi
+e2e_enter
 
 # Right click in the window: the pop-up menu, its Действия, the item after Планирование.
 eval "$(xdotool getwindowgeometry --shell "$main")"
@@ -87,12 +75,4 @@ sleep 3
 import -window root "$shots/forecast-fed-student.png"
 check "the game goes on after the load" kill -0 "$game"
 
-kill "$game" 2>/dev/null
-wait "$game" 2>/dev/null
-game=""
-if [ "$failures" -ne 0 ]; then
-  echo "log of qo:"
-  cat "$work/qo.log"
-  exit 1
-fi
-echo "screenshots in $shots"
+e2e_finish

@@ -117,9 +117,4 @@ check "started again, the game shows its start dialog" wait_for 20 has_window 'Ð
 check "the rating of the first run is still in the data folder" \
   grep -q Tester "$data/records.sdt"
 
-if [ "$failures" -ne 0 ]; then
-  echo "log of qo:"
-  cat "$work/qo.log"
-  exit 1
-fi
-echo "screenshots in $shots"
+e2e_finish

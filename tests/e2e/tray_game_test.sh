@@ -15,13 +15,7 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 if [ -z "${QO_TRAY_SESSION:-}" ]; then
   e2e_need Xvfb openbox trayer xdotool xwininfo import convert dbus-run-session dbus-monitor dunst
   # A session bus of the test's own: the player's notification service hears nothing of it.
-  QO_TRAY_SESSION=1 dbus-run-session -- bash "$0" "$@"
-  rc=$?
-  if [ "$rc" -eq 127 ]; then
-    echo "SKIP: no session bus could be started"
-    exit 77
-  fi
-  exit "$rc"
+  e2e_own_bus QO_TRAY_SESSION "$0" "$@"
 fi
 
 helpers=()
@@ -65,13 +59,7 @@ cp -r "$top/big" "$work/" 2>/dev/null
 (cd "$work" && exec "$qo") >"$work/qo.log" 2>&1 &
 game=$!
 
-start=""
-wait_for 15 has_window 'Загрузка студента' && start=$(find_window 'Загрузка студента')
-[ -n "$start" ] && xdotool windowactivate --sync "$start" 2>/dev/null && xdotool key Return
-main=""
-wait_for 15 has_window '^Студент .* из ' && main=$(find_window '^Студент .* из ')
-check "the main window appears" test -n "$main"
-[ -n "$main" ] || { cat "$work/qo.log"; exit 1; }
+e2e_enter
 
 focused_on_main() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$main" ]; }
 check "the keyboard is the game's after the start dialog" wait_for 5 focused_on_main
@@ -128,12 +116,4 @@ xdotool key space
 coloured() { ! grey; }
 check "the Space bar ends the pause" wait_for 5 coloured
 
-kill "$game" 2>/dev/null
-wait "$game" 2>/dev/null
-game=""
-if [ "$failures" -ne 0 ]; then
-  echo "log of qo:"
-  cat "$work/qo.log"
-  exit 1
-fi
-echo "screenshots in $shots"
+e2e_finish

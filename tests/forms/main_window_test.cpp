@@ -181,6 +181,15 @@ struct MainWindowTest : ::testing::Test {
     S().Played = 1;
     W->Timer1->start();
   }
+  // The one box asked, when asked, is the question whether to save Бублик first.
+  void ExpectSaveQuestion(bool asked) {
+    ASSERT_EQ(Boxes.size(), asked ? 1u : 0u);
+    if (asked) {
+      EXPECT_EQ(Boxes[0].Kind, TBoxKind::Warning);
+      EXPECT_EQ(Boxes[0].Text, "Студент Бублик был изменён.\n\r\n\rСохранить студента?");
+      EXPECT_EQ(Boxes[0].Buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    }
+  }
   void ChooseSaveName(const QString &name) {
     W->SaveD.Choose = [name](const QString &) { return name; };
   }
@@ -472,12 +481,7 @@ TEST_F(MainWindowTest, AsksToSaveARunningGameOnClose) {
     Answers = {c.answer};
     EXPECT_EQ(W->close(), c.closes);
     EXPECT_EQ(W->isVisible(), !c.closes);
-    ASSERT_EQ(Boxes.size(), c.asked ? 1u : 0u);
-    if (c.asked) {
-      EXPECT_EQ(Boxes[0].Kind, TBoxKind::Warning);
-      EXPECT_EQ(Boxes[0].Text, "Студент Бублик был изменён.\n\r\n\rСохранить студента?");
-      EXPECT_EQ(Boxes[0].Buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectSaveQuestion(c.asked));
     EXPECT_EQ(QFile::exists(InWorkFolder("student.qo")), c.saved);
   }
 }
@@ -601,12 +605,7 @@ TEST_F(MainWindowTest, OpenAsksToSaveARunningGameFirst) {
       MakeRunning();
     Answers = {c.answer};
     W->OpenGame();
-    ASSERT_EQ(Boxes.size(), c.asked ? 1u : 0u);
-    if (c.asked) {
-      EXPECT_EQ(Boxes[0].Kind, TBoxKind::Warning);
-      EXPECT_EQ(Boxes[0].Text, "Студент Бублик был изменён.\n\r\n\rСохранить студента?");
-      EXPECT_EQ(Boxes[0].Buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectSaveQuestion(c.asked));
     EXPECT_EQ(QFile::exists(InWorkFolder("student.qo")), c.saved);
     if (c.saved) {
       EXPECT_EQ(ReadSave(InWorkFolder("student.qo"))->Money, 77);
