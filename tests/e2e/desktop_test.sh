@@ -27,13 +27,7 @@ if [ -n "$start" ]; then
   xdotool key Return
 fi
 
-main=""
-wait_for 15 has_window '^Студент .* из ' && main=$(find_window '^Студент .* из ')
-check "the main window appears with the student's caption" test -n "$main"
-if [ -z "$main" ]; then
-  cat "$work/qo.log"
-  exit 1
-fi
+e2e_main_window "the main window appears with the student's caption"
 echo "caption: $(xdotool getwindowname "$main")"
 sleep 4 # a game hour or so
 import -window root "$shots/main-window.png"

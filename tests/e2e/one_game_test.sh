@@ -60,13 +60,7 @@ import -window root "$shots/one-game-start-dialog.png"
 
 xdotool windowactivate --sync "$(find_window '^Загрузка студента$')" 2>/dev/null
 xdotool key Return
-main=""
-wait_for 15 has_window '^Студент .* из ' && main=$(find_window '^Студент .* из ')
-check "the first game's main window appears" test -n "$main"
-if [ -z "$main" ]; then
-  cat "$work/first.log"
-  exit 1
-fi
+e2e_main_window "the first game's main window appears" "$work/first.log"
 
 is_viewable() { xwininfo -id "$main" | grep -q 'Map State: IsViewable'; }
 is_hidden() { ! is_viewable; }

@@ -54,7 +54,7 @@ if [ -n "$sound" ]; then
   helpers+=($!)
 fi
 
-"$make_save" "$work/hungry.qo" || exit 1
+"$make_save" hungry "$work/hungry.qo" || exit 1
 cp -r "$top/big" "$work/" 2>/dev/null
 (cd "$work" && exec "$qo") >"$work/qo.log" 2>&1 &
 game=$!
