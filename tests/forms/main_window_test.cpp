@@ -21,6 +21,7 @@
 #include "QoClasses.h"
 #include "action_panel.h"
 #include "add_action_dialog.h"
+#include "desktop_notification.h"
 #include "file_dialog.h"
 #include "forecast_window.h"
 #include "gauge.h"
@@ -115,7 +116,10 @@ struct MainWindowTest : ::testing::Test {
   std::deque<QMessageBox::StandardButton> Answers;
   int Beeps = 0;
   QStringList Played; // theme sounds by name
-  QStringList Notes;  // desktop notifications, "summary | body"
+  // The notification service's calls: "summary | body" for a new one, "#id summary | body"
+  // for one replaced, "close #id" for one withdrawn; the ids it gives count from 1.
+  QStringList Notes;
+  quint32 LastNote = 0;
 
   void SetUp() override {
     Boxes.clear();
@@ -141,9 +145,13 @@ struct MainWindowTest : ::testing::Test {
       return true;
     };
     W->Sounds.Bell = [] { ADD_FAILURE() << "the X bell rang though the theme sound played"; };
-    W->Notify = [this](const QString &summary, const QString &body) {
-      Notes << summary + QStringLiteral(" | ") + body;
+    LastNote = 0;
+    W->Notifier->Notify = [this](quint32 replaces, const QString &summary, const QString &body) {
+      const QString text = summary + QStringLiteral(" | ") + body;
+      Notes << (replaces ? QStringLiteral("#%1 ").arg(replaces) + text : text);
+      return replaces ? replaces : ++LastNote;
     };
+    W->Notifier->Close = [this](quint32 id) { Notes << QStringLiteral("close #%1").arg(id); };
     W->OpenD.Choose = [](const QString &) -> QString {
       ADD_FAILURE() << "unexpected open dialog";
       return {};
@@ -1054,7 +1062,8 @@ TEST_F(MainWindowTest, NotificationsAreOffUntilTickedAndTellTheAlarmDeathAndSess
     TModalCloser closer;
     S().SetDay(120);
   }
-  EXPECT_EQ(Notes, QStringList{"Студент Вася | Началась сессия"});
+  // The session's hour changes find no level low: the alarm's notice goes.
+  EXPECT_EQ(Notes, (QStringList{"Студент Вася | Началась сессия", "close #1"}));
 
   Notes.clear();
   S().Hmm = 0;
