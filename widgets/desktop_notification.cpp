@@ -60,12 +60,10 @@ void TNotifier::Shown(quint32 id) {
 
 // Qt's tray message is no help here: on an XEmbed tray (the usual X11 case) it draws a balloon
 // window of its own. The notification service is asked directly instead.
-void TNotifier::Call(quint32 replaces, const TText &text, std::function<void(quint32)> shown) {
+void TNotifier::Call(quint32 replaces, const TText &text, TShown shown) {
   FSent = text;
   if (Notify) {
-    const quint32 id = Notify(replaces, text.Summary, text.Body);
-    if (shown)
-      shown(id);
+    Notify(replaces, text.Summary, text.Body, shown ? std::move(shown) : [](quint32) {});
     return;
   }
   QDBusConnection bus = QDBusConnection::sessionBus();

@@ -17,9 +17,12 @@ class TNotifier : public QObject {
 public:
   explicit TNotifier(QObject *parent = nullptr);
 
-  // Tests answer for the service here. Notify takes the id to replace (0: none) and returns
-  // the id the service gave; Close withdraws one. Unset, the session bus's service is asked.
-  std::function<quint32(quint32 replaces, const QString &summary, const QString &body)> Notify;
+  // Tests answer for the service here. Notify takes the id to replace (0: none) and, at once or
+  // later, hands `shown` the id the service gave; Close withdraws one. Unset, the session bus's
+  // service is asked.
+  using TShown = std::function<void(quint32 id)>;
+  std::function<void(quint32 replaces, const QString &summary, const QString &body, TShown shown)>
+      Notify;
   std::function<void(quint32 id)> Close;
 
   void Send(const QString &summary, const QString &body);
@@ -35,7 +38,7 @@ private:
   };
   // One call to the service at a time for the standing notification: the id it answers with
   // is what the next replacement or the withdrawal names.
-  void Call(quint32 replaces, const TText &text, std::function<void(quint32)> shown);
+  void Call(quint32 replaces, const TText &text, TShown shown);
   void Shown(quint32 id);
   void CloseOnBus(quint32 id);
 
