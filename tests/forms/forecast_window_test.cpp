@@ -73,8 +73,8 @@ TEST_F(ForecastWindowTest, SentencesForCraftedStudents) {
     const char *Horizon;
     const char *Begins, *Contains;
   } cases[] = {
-      {"a new student on the default plan", [](TStudent &) {}, "rbWeek", "Через 2 дня",
-       "Не выживает ни один прогон."},
+      {"a new student on the default plan", [](TStudent &) {}, "rbWeek",
+       "Студент может умереть: чаще всего — через ", "; самое раннее — через 2 дня"},
       {"a student fed by the plan", FeedingPlan, "rbWeek",
        "Студент живёт всю неделю во всех прогонах.", ""},
       {"a dead student", [](TStudent &s) { s.SetBeer(0); }, "rbWeek",
