@@ -2,6 +2,10 @@
 
 #include <QAreaSeries>
 #include <QCategoryAxis>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QToolTip>
 #include <QChart>
 #include <QChartView>
 #include <QGraphicsLayout>
@@ -27,12 +31,18 @@ const std::array<QColor, VitalCount> kColours{QColor(0xE0, 0x8E, 0x0B), QColor(0
                                               QColor(0x8B, 0x5A, 0x2B), QColor(0xD6, 0x33, 0x6C),
                                               QColor(0x1C, 0x7E, 0xD6)};
 const QColor kAlarm(0xC9, 0x2A, 0x2A);
+// Money and knowledge, on the chart beneath.
+constexpr TSeries kSide[2] = {TSeries::Money, TSeries::Knowledge};
+const std::array<QColor, 2> kSideColours{QColor(0x6A, 0x3D, 0x9A), QColor(0x40, 0x50, 0x60)};
 
-// Both charts keep one plot area, so that their hours line up and nothing moves between
-// updates whatever the labels say.
-constexpr int kLeft = 44, kRight = 16;
+// The charts keep plot areas of the same left and right edges, so that their hours line up,
+// and nothing moves between updates whatever the labels say.
+constexpr int kLeft = 44, kRight = 44;
 constexpr int kTop = 34, kBottom = 26;
+constexpr int kSideTop = 26, kSideBottom = 6;
 constexpr int kDeadTop = 28, kDeadBottom = 10;
+// The size the window asks for; a smaller screen gets less, down to what the layout needs.
+constexpr int kWidth = 600, kHeight = 660;
 
 QString Text(const std::string &utf8) { return QString::fromStdString(utf8); }
 
@@ -60,11 +70,18 @@ TFForecast::TFForecast(TStudent &s, QWidget *parent)
   ui->setupUi(this);
   setModal(false);
   setFont(SansFont(11));
-  setFixedSize(600, 520);
   ui->Sentences->setFont(SansFont(12));
   BuildCharts();
+  BuildMoneyChart();
   ui->Chart->setAccessibleName(QStringLiteral("Уровни по часам вперёд"));
+  ui->MoneyChart->setAccessibleName(QStringLiteral("Деньги и знания по часам вперёд"));
   ui->DeadChart->setAccessibleName(QStringLiteral("Умерло, % прогонов"));
+  for (QChartView *view : {ui->Chart, ui->MoneyChart, ui->DeadChart}) {
+    view->installEventFilter(this);
+    view->viewport()->installEventFilter(this);
+    view->viewport()->setMouseTracking(true);
+  }
+  FitToScreen();
 
   connect(ui->rbWeek, &QRadioButton::clicked, this, &TFForecast::ChooseWeek);
   connect(ui->rbSession, &QRadioButton::clicked, this, &TFForecast::ChooseSession);
@@ -121,14 +138,9 @@ void TFForecast::BuildCharts() {
   attach(FChart, FAlarm, FDays, FLevels);
   SetChart(ui->Chart, FChart);
   ui->Chart->setRenderHint(QPainter::Antialiasing);
-  FChart->setPlotArea(QRectF(kLeft, kTop, ui->Chart->width() - kLeft - kRight,
-                             ui->Chart->height() - kTop - kBottom));
   // Above the plot and out of the chart's layout, which would drop the top label for it.
-  QLegend *legend = FChart->legend();
-  legend->detachFromChart();
-  legend->setBackgroundVisible(false);
-  legend->setGeometry(QRectF(kLeft, 4, ui->Chart->width() - kLeft - kRight, kTop - 8));
-  legend->update();
+  FChart->legend()->detachFromChart();
+  FChart->legend()->setBackgroundVisible(false);
 
   FDeadChart = new QChart;
   FDeadChart->setBackgroundRoundness(0);
@@ -161,8 +173,84 @@ void TFForecast::BuildCharts() {
   }
   SetChart(ui->DeadChart, FDeadChart);
   ui->DeadChart->setRenderHint(QPainter::Antialiasing);
-  FDeadChart->setPlotArea(QRectF(kLeft, kDeadTop, ui->DeadChart->width() - kLeft - kRight,
-                                 ui->DeadChart->height() - kDeadTop - kDeadBottom));
+}
+
+// Money decides whether he can buy food, knowledge the marks: drawn under the levels, on axes
+// of their own, so that a death from hunger shows whether the money ran out.
+void TFForecast::BuildMoneyChart() {
+  const QFont small = SansFont(10);
+  FMoneyChart = new QChart;
+  FMoneyChart->setBackgroundRoundness(0);
+  FMoneyChart->setMargins(QMargins(0, 2, 0, 0));
+  FMoneyChart->layout()->setContentsMargins(0, 0, 0, 0);
+  FMoneyChart->legend()->setFont(small);
+  FMoneyDays = new QCategoryAxis(FMoneyChart);
+  FMoneyDays->setLabelsVisible(false);
+  FMoneyDays->setStartValue(0);
+  FMoneyChart->addAxis(FMoneyDays, Qt::AlignBottom);
+  FMoneyAxis = new QValueAxis(FMoneyChart);
+  FKnowledgeAxis = new QValueAxis(FMoneyChart);
+  const std::array<QValueAxis *, 2> axes{FMoneyAxis, FKnowledgeAxis};
+  for (std::size_t i = 0; i < 2; ++i) {
+    axes[i]->setTickCount(3);
+    axes[i]->setLabelFormat(QStringLiteral("%d"));
+    axes[i]->setLabelsFont(small);
+    axes[i]->setLabelsColor(kSideColours[i]);
+    FMoneyChart->addAxis(axes[i], i == 0 ? Qt::AlignLeft : Qt::AlignRight);
+    FSideLow[i] = new QLineSeries(FMoneyChart);
+    FSideHigh[i] = new QLineSeries(FMoneyChart);
+    auto *band = new QAreaSeries(FSideHigh[i], FSideLow[i]);
+    QColor shade = kSideColours[i];
+    shade.setAlpha(40);
+    band->setBrush(shade);
+    band->setPen(Qt::NoPen);
+    FMoneyChart->addSeries(band);
+    band->attachAxis(FMoneyDays);
+    band->attachAxis(axes[i]);
+    FSideMedian[i] = new QLineSeries;
+    FSideMedian[i]->setName(Text(SeriesName(kSide[i])) +
+                            (i == 0 ? QStringLiteral(" (слева)") : QStringLiteral(" (справа)")));
+    FSideMedian[i]->setPen(QPen(kSideColours[i], 2));
+    FMoneyChart->addSeries(FSideMedian[i]);
+    FSideMedian[i]->attachAxis(FMoneyDays);
+    FSideMedian[i]->attachAxis(axes[i]);
+    FMoneyChart->legend()->markers(band).first()->setVisible(false);
+  }
+  FMoneyChart->axes(Qt::Horizontal).first()->setGridLineVisible(false);
+  SetChart(ui->MoneyChart, FMoneyChart);
+  ui->MoneyChart->setRenderHint(QPainter::Antialiasing);
+  FMoneyChart->legend()->detachFromChart();
+  FMoneyChart->legend()->setBackgroundVisible(false);
+}
+
+void TFForecast::FitPlotAreas() {
+  const auto fit = [](QChartView *view, QChart *chart, int top, int bottom) {
+    const qreal w = std::max(10, view->width() - kLeft - kRight);
+    const qreal h = std::max(10, view->height() - top - bottom);
+    // A chart with a plot area of its own is not resized by its view.
+    chart->resize(view->size());
+    chart->setPlotArea(QRectF(kLeft, top, w, h));
+    if (chart->legend()->isAttachedToChart() || !chart->legend()->isVisible())
+      return;
+    chart->legend()->setGeometry(QRectF(kLeft, 2, w, top - 4));
+    chart->legend()->update();
+  };
+  fit(ui->Chart, FChart, kTop, kBottom);
+  fit(ui->MoneyChart, FMoneyChart, kSideTop, kSideBottom);
+  fit(ui->DeadChart, FDeadChart, kDeadTop, kDeadBottom);
+}
+
+void TFForecast::FitToScreen() {
+  const QWidget *main = parentWidget() ? parentWidget()->window() : nullptr;
+  const QScreen *screen = main && main->screen() ? main->screen() : QGuiApplication::primaryScreen();
+  QSize room(kWidth, kHeight);
+  if (screen) {
+    // The frame is not known before the window is first shown: room for a title bar.
+    const QSize frame = frameGeometry().size() - size();
+    const QSize decoration = frame.height() > 0 ? frame : QSize(8, 36);
+    room = room.boundedTo(screen->availableGeometry().size() - decoration);
+  }
+  resize(room.expandedTo(minimumSizeHint()));
 }
 
 int TFForecast::Horizon() const {
@@ -230,6 +318,29 @@ void TFForecast::Present(const TForecast &f) {
     FDeadHigh[i]->replace(layers[i + 1]);
   }
 
+  const std::array<QValueAxis *, 2> sideAxes{FMoneyAxis, FKnowledgeAxis};
+  for (std::size_t i = 0; i < 2; ++i) {
+    const auto g = static_cast<std::size_t>(kSide[i]);
+    QList<QPointF> low, mid, high;
+    std::int32_t least = 0, most = 0;
+    for (qsizetype h = 0; h < points; ++h) {
+      const TSpread &p = f.Spread[static_cast<std::size_t>(h)][g];
+      const auto x = static_cast<qreal>(h);
+      low << QPointF(x, p.P10);
+      mid << QPointF(x, p.P50);
+      high << QPointF(x, p.P90);
+      least = h == 0 ? p.P10 : std::min(least, p.P10);
+      most = h == 0 ? p.P90 : std::max(most, p.P90);
+    }
+    FSideLow[i]->replace(low);
+    FSideMedian[i]->replace(mid);
+    FSideHigh[i]->replace(high);
+    // From 0 when the values allow, so that an empty purse reads as the floor of the chart.
+    sideAxes[i]->setRange(std::min<qreal>(0, least), std::max<qreal>(most, least + 10));
+    sideAxes[i]->applyNiceNumbers();
+    sideAxes[i]->setTickCount(3);
+  }
+
   LabelDays(f);
   const QString sentences = Text(ForecastSentences(f));
   ui->Sentences->setText(sentences);
@@ -241,7 +352,7 @@ void TFForecast::Present(const TForecast &f) {
 // Days on the week's axis, fortnights from Monday on the semester's; a line at every boundary.
 void TFForecast::LabelDays(const TForecast &f) {
   const bool byWeek = f.Hours > WeekHours;
-  for (QCategoryAxis *axis : {FDays, FDeadDays}) {
+  for (QCategoryAxis *axis : {FDays, FDeadDays, FMoneyDays}) {
     for (const QString &label : axis->categoriesLabels())
       axis->remove(label);
     axis->setRange(0, std::max(1, f.Hours));
@@ -253,6 +364,7 @@ void TFForecast::LabelDays(const TForecast &f) {
     const bool room = to - from >= (byWeek ? 5 * 24 : 10);
     FDays->append(room ? label : QString(pieces, QLatin1Char(' ')), to);
     FDeadDays->append(QString::number(pieces), to);
+    FMoneyDays->append(QString::number(pieces), to);
   };
   int start = 0;
   std::int32_t day = f.Day;
@@ -277,6 +389,54 @@ void TFForecast::LabelDays(const TForecast &f) {
 void TFForecast::ChooseWeek() { Request(); }
 void TFForecast::ChooseSession() { Request(); }
 void TFForecast::CloseForecast() { hide(); }
+
+QString TFForecast::ValuesAt(int h) const {
+  if (FShown.Runs <= 0 || h < 0 || h >= static_cast<int>(FShown.Spread.size()))
+    return {};
+  const std::int64_t at = std::int64_t{FShown.Hour} + h;
+  const auto day = static_cast<std::int32_t>(FShown.Day + at / 24);
+  QStringList lines;
+  lines << (h == 0 ? QStringLiteral("Сейчас") : QStringLiteral("Через ") + Text(DurationText(h))) +
+               QStringLiteral(": ") + Text(ShortDateText(DateOf(FShown, day))) +
+               QStringLiteral(", %1:00").arg(at % 24);
+  const auto &spread = FShown.Spread[static_cast<std::size_t>(h)];
+  for (int g = 0; g < SeriesCount; ++g) {
+    const TSpread &p = spread[static_cast<std::size_t>(g)];
+    lines << Text(SeriesName(static_cast<TSeries>(g))) + QStringLiteral(": %1 (%2…%3)")
+                                                               .arg(p.P50)
+                                                               .arg(p.P10)
+                                                               .arg(p.P90);
+  }
+  lines << QStringLiteral("Умерло: %1 из %2 прогонов")
+               .arg(FShown.DeadBy(h))
+               .arg(FShown.Runs);
+  return lines.join(QLatin1Char('\n'));
+}
+
+bool TFForecast::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::Resize &&
+      (watched == ui->Chart || watched == ui->MoneyChart || watched == ui->DeadChart))
+    FitPlotAreas();
+  if (event->type() == QEvent::MouseMove) {
+    for (QChartView *view : {ui->Chart, ui->MoneyChart, ui->DeadChart}) {
+      if (watched != view->viewport())
+        continue;
+      const auto *move = static_cast<QMouseEvent *>(event);
+      const QRectF plot = view->chart()->plotArea();
+      const QPointF at = view->mapToScene(move->position().toPoint());
+      const QString text =
+          plot.contains(at) && FShown.Hours > 0
+              ? ValuesAt(static_cast<int>(std::lround((at.x() - plot.left()) / plot.width() *
+                                                      FShown.Hours)))
+              : QString();
+      if (text.isEmpty())
+        QToolTip::hideText();
+      else
+        QToolTip::showText(move->globalPosition().toPoint(), text, view);
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
 
 void TFForecast::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
