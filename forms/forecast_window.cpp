@@ -302,6 +302,14 @@ void TFForecast::Present(const TForecast &f) {
     FHigh[i]->replace(high);
   }
   FAlarm->replace({QPointF(0, 30), QPointF(f.Hours, 30)});
+  // A student whose levels all stay above the alarm gets the room beneath it for his lines, so
+  // that they can be told apart; the alarm line is then the chart's floor.
+  bool aboveAlarm = true;
+  for (const auto &hour : f.Spread)
+    for (std::size_t i = 0; i < VitalCount; ++i)
+      aboveAlarm = aboveAlarm && hour[i].P10 >= 30;
+  FLevels->setRange(aboveAlarm ? 30 : 0, 100);
+  FLevels->setTickCount(aboveAlarm ? 8 : 6);
 
   std::array<QList<QPointF>, VitalCount + 1> layers;
   for (qsizetype h = 0; h < points; ++h) {
