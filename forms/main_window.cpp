@@ -714,7 +714,7 @@ void TFMain::OpenGame() {
 void TFMain::OfferNextGame() {
   switch (AskAfterGameOver(this, QStringLiteral("Игра окончена. Начать новую игру, открыть "
                                                 "сохранённую или закрыть Квилло?"))) {
-  case QMessageBox::Reset:
+  case QMessageBox::Yes:
     NewGame();
     break;
   case QMessageBox::Open:

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGridLayout>
+#include <QIcon>
 #include <QSpacerItem>
 
 namespace {
@@ -36,8 +37,11 @@ QMessageBox::StandardButton Show(QWidget *parent, TBoxKind kind, const QString &
                                  : kind == TBoxKind::Question ? QMessageBox::Question
                                                               : QMessageBox::NoIcon;
   QMessageBox box(icon, QApplication::applicationName(), text, buttons | escape, parent);
-  for (const TCaption &c : captions)
+  // Named by the box, the buttons keep no icon of the standard ones ("Да" has a tick).
+  for (const TCaption &c : captions) {
     box.button(c.Button)->setText(c.Text);
+    box.button(c.Button)->setIcon(QIcon());
+  }
   // The first answer named is the likeliest: Enter gives it.
   if (!captions.isEmpty())
     box.setDefaultButton(captions.first().Button);
@@ -77,8 +81,8 @@ QMessageBox::StandardButton AskYesNoCancel(QWidget *parent, const QString &text)
 
 QMessageBox::StandardButton AskAfterGameOver(QWidget *parent, const QString &text) {
   return Show(parent, TBoxKind::Question, text,
-              QMessageBox::Reset | QMessageBox::Open | QMessageBox::Close, QMessageBox::Cancel,
-              {{QMessageBox::Reset, QStringLiteral("Новая игра")},
+              QMessageBox::Yes | QMessageBox::Open | QMessageBox::Close, QMessageBox::Cancel,
+              {{QMessageBox::Yes, QStringLiteral("Новая игра")},
                {QMessageBox::Open, QStringLiteral("Открыть…")},
                {QMessageBox::Close, QStringLiteral("Закрыть")}});
 }

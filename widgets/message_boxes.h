@@ -25,6 +25,6 @@ void ShowInfo(QWidget *parent, const QString &text);    // information, OK
 void ShowError(QWidget *parent, const QString &text);   // error, OK
 // Warning with Yes, No and Cancel; returns the button chosen (Cancel when the box is closed).
 QMessageBox::StandardButton AskYesNoCancel(QWidget *parent, const QString &text);
-// After a lost game: «Новая игра» (Reset), «Открыть…» (Open) or «Закрыть» (Close); Cancel when
+// After a lost game: «Новая игра» (Yes), «Открыть…» (Open) or «Закрыть» (Close); Cancel when
 // the box is closed by Escape or its frame, which leaves everything as it is.
 QMessageBox::StandardButton AskAfterGameOver(QWidget *parent, const QString &text);

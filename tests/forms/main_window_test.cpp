@@ -1087,7 +1087,7 @@ TEST_F(MainWindowTest, AfterADeathOneQuestionOffersANewGameASavedOneOrTheEnd) {
     bool closed; // the program ends
     int money;
   } cases[] = {
-      {"Новая игра", QMessageBox::Reset, false, false, 50},
+      {"Новая игра", QMessageBox::Yes, false, false, 50},
       {"Открыть…", QMessageBox::Open, false, false, 222},
       {"Закрыть", QMessageBox::Close, true, true, 10},
       {"Escape", QMessageBox::Cancel, true, false, 10},
@@ -1105,7 +1105,7 @@ TEST_F(MainWindowTest, AfterADeathOneQuestionOffersANewGameASavedOneOrTheEnd) {
     S().Food = 0;
     Boxes.clear();
     Answers = {QMessageBox::Ok, QMessageBox::Ok, c.answer};
-    if (c.answer == QMessageBox::Reset)
+    if (c.answer == QMessageBox::Yes)
       AcceptNextModal();
     Tick();
     ASSERT_EQ(Boxes.size(), 3u);
@@ -1113,7 +1113,7 @@ TEST_F(MainWindowTest, AfterADeathOneQuestionOffersANewGameASavedOneOrTheEnd) {
     EXPECT_EQ(Boxes[1].Text, "Студент умер от голода :-(");
     EXPECT_EQ(Boxes[2].Kind, TBoxKind::Question);
     EXPECT_EQ(Boxes[2].Captions, (QStringList{"Новая игра", "Открыть…", "Закрыть"}));
-    EXPECT_EQ(Boxes[2].Buttons, QMessageBox::Reset | QMessageBox::Open | QMessageBox::Close);
+    EXPECT_EQ(Boxes[2].Buttons, QMessageBox::Yes | QMessageBox::Open | QMessageBox::Close);
     EXPECT_EQ(S().Over, c.over);
     EXPECT_EQ(W->isVisible(), !c.closed);
     EXPECT_EQ(W->Timer1->isActive(), !c.over);
