@@ -2,19 +2,19 @@
 
 #include <QAreaSeries>
 #include <QCategoryAxis>
-#include <QGuiApplication>
-#include <QMouseEvent>
-#include <QScreen>
-#include <QToolTip>
 #include <QChart>
 #include <QChartView>
 #include <QGraphicsLayout>
+#include <QGuiApplication>
 #include <QHideEvent>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QMouseEvent>
 #include <QPen>
+#include <QScreen>
 #include <QShowEvent>
+#include <QToolTip>
 #include <QValueAxis>
 
 #include "QoClasses.h"
@@ -238,11 +238,15 @@ void TFForecast::FitPlotAreas() {
   fit(ui->Chart, FChart, kTop, kBottom);
   fit(ui->MoneyChart, FMoneyChart, kSideTop, kSideBottom);
   fit(ui->DeadChart, FDeadChart, kDeadTop, kDeadBottom);
+  // A low chart has room for the labels of its ends only; the axis would elide all three.
+  FShare->setTickCount(
+      FDeadChart->plotArea().height() < 3 * QFontMetrics(FShare->labelsFont()).height() ? 2 : 3);
 }
 
 void TFForecast::FitToScreen() {
   const QWidget *main = parentWidget() ? parentWidget()->window() : nullptr;
-  const QScreen *screen = main && main->screen() ? main->screen() : QGuiApplication::primaryScreen();
+  const QScreen *screen =
+      main && main->screen() ? main->screen() : QGuiApplication::primaryScreen();
   QSize room(kWidth, kHeight);
   if (screen) {
     // The frame is not known before the window is first shown: room for a title bar.
@@ -410,14 +414,10 @@ QString TFForecast::ValuesAt(int h) const {
   const auto &spread = FShown.Spread[static_cast<std::size_t>(h)];
   for (int g = 0; g < SeriesCount; ++g) {
     const TSpread &p = spread[static_cast<std::size_t>(g)];
-    lines << Text(SeriesName(static_cast<TSeries>(g))) + QStringLiteral(": %1 (%2…%3)")
-                                                               .arg(p.P50)
-                                                               .arg(p.P10)
-                                                               .arg(p.P90);
+    lines << Text(SeriesName(static_cast<TSeries>(g))) +
+                 QStringLiteral(": %1 (%2…%3)").arg(p.P50).arg(p.P10).arg(p.P90);
   }
-  lines << QStringLiteral("Умерло: %1 из %2 прогонов")
-               .arg(FShown.DeadBy(h))
-               .arg(FShown.Runs);
+  lines << QStringLiteral("Умерло: %1 из %2 прогонов").arg(FShown.DeadBy(h)).arg(FShown.Runs);
   return lines.join(QLatin1Char('\n'));
 }
 
@@ -432,11 +432,10 @@ bool TFForecast::eventFilter(QObject *watched, QEvent *event) {
       const auto *move = static_cast<QMouseEvent *>(event);
       const QRectF plot = view->chart()->plotArea();
       const QPointF at = view->mapToScene(move->position().toPoint());
-      const QString text =
-          plot.contains(at) && FShown.Hours > 0
-              ? ValuesAt(static_cast<int>(std::lround((at.x() - plot.left()) / plot.width() *
-                                                      FShown.Hours)))
-              : QString();
+      const QString text = plot.contains(at) && FShown.Hours > 0
+                               ? ValuesAt(static_cast<int>(std::lround(
+                                     (at.x() - plot.left()) / plot.width() * FShown.Hours)))
+                               : QString();
       if (text.isEmpty())
         QToolTip::hideText();
       else

@@ -16,9 +16,7 @@ const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
 
 TNotifier::TNotifier(QObject *parent) : QObject(parent) {}
 
-void TNotifier::Send(const QString &summary, const QString &body) {
-  Call(0, {summary, body}, {});
-}
+void TNotifier::Send(const QString &summary, const QString &body) { Call(0, {summary, body}, {}); }
 
 void TNotifier::Stand(const QString &summary, const QString &body) {
   const TText text{summary, body};
@@ -63,7 +61,9 @@ void TNotifier::Shown(quint32 id) {
 void TNotifier::Call(quint32 replaces, const TText &text, TShown shown) {
   FSent = text;
   if (Notify) {
-    Notify(replaces, text.Summary, text.Body, shown ? std::move(shown) : [](quint32) {});
+    if (!shown)
+      shown = [](quint32) {};
+    Notify(replaces, text.Summary, text.Body, std::move(shown));
     return;
   }
   QDBusConnection bus = QDBusConnection::sessionBus();
@@ -72,8 +72,8 @@ void TNotifier::Call(quint32 replaces, const TText &text, TShown shown) {
       shown(0);
     return;
   }
-  QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kService,
-                                                     QStringLiteral("Notify"));
+  QDBusMessage call =
+      QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("Notify"));
   QVariantMap hints;
   hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("org.quillo.Quillo"));
   call << QStringLiteral("Квилло") << replaces << QStringLiteral("quillo") << text.Summary
@@ -85,12 +85,11 @@ void TNotifier::Call(quint32 replaces, const TText &text, TShown shown) {
   }
   // The answer comes later, through the event loop; the game goes on meanwhile.
   auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
-  connect(watcher, &QDBusPendingCallWatcher::finished, this,
-          [watcher, shown = std::move(shown)] {
-            const QDBusPendingReply<quint32> reply = *watcher;
-            watcher->deleteLater();
-            shown(reply.isValid() ? reply.value() : 0u);
-          });
+  connect(watcher, &QDBusPendingCallWatcher::finished, this, [watcher, shown = std::move(shown)] {
+    const QDBusPendingReply<quint32> reply = *watcher;
+    watcher->deleteLater();
+    shown(reply.isValid() ? reply.value() : 0u);
+  });
 }
 
 void TNotifier::CloseOnBus(quint32 id) {
