@@ -616,18 +616,22 @@ bool TFMain::MayLeaveGame() {
   const QString question = QStringLiteral("Студент ") + FromModel(s.Name.Utf8()) +
                            QStringLiteral(" был изменён.") + QStringLiteral("\n\r\n\r") +
                            QStringLiteral("Сохранить студента?");
-  // The student does not live on behind a question the player has not answered yet.
+  // The student does not live on behind a question the player has not answered yet, nor
+  // behind the save dialog his "Да" may bring up.
   const bool asking = std::exchange(FAsking, true);
-  const QMessageBox::StandardButton answer = AskYesNoCancel(this, question);
-  FAsking = asking;
-  switch (answer) {
+  bool leave = false;
+  switch (AskYesNoCancel(this, question)) {
   case QMessageBox::Yes:
-    return Save();
+    leave = Save();
+    break;
   case QMessageBox::No:
-    return true;
+    leave = true;
+    break;
   default:
-    return false;
+    break;
   }
+  FAsking = asking;
+  return leave;
 }
 
 bool TFMain::Save() {

@@ -1212,6 +1212,20 @@ TEST_F(MainWindowTest, NoHourPassesUnderASaveQuestion) {
     Tick(); // Cancel: the game goes on
     EXPECT_EQ(S().Hour, 15);
   }
+
+  // "Да" with no file yet: nor under the save dialog it brings up.
+  MakeRunning();
+  S().SetHour(14);
+  int hoursSeen = -1;
+  SetBoxResponder([](const TBoxRequest &) { return QMessageBox::Yes; });
+  W->SaveD.Choose = [&](const QString &) {
+    for (int i = 0; i < 3; ++i)
+      Tick();
+    hoursSeen = S().Hour;
+    return QString();
+  };
+  EXPECT_TRUE(W->close()) << "the dialog cancelled, the close goes ahead";
+  EXPECT_EQ(hoursSeen, 14);
 }
 
 // The alarm is one notification: replaced in place as the low levels change, withdrawn when
