@@ -467,7 +467,9 @@ std::string ActionHourText(const TStudent &s, int n) {
       parts += "\u2026" + Signed(hi);
   }
   std::string text = "За час: " + (parts.empty() ? std::string("ничего не меняется") : parts);
-  if (a.MayStartAt(s.Hour))
+  if (s.Over)
+    text += "\nИгра окончена: начните новую или откройте сохранённую.";
+  else if (a.MayStartAt(s.Hour))
     text += "\nМожно начать сейчас.";
   else if (a.StartFrom == a.StartTo)
     text += "\nСейчас начать нельзя.";
