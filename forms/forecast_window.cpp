@@ -354,7 +354,12 @@ void TFForecast::Present(const TForecast &f) {
   }
 
   LabelDays(f);
-  const QString sentences = Text(ForecastSentences(f));
+  // An expelled student keeps his levels, and his copies would live on: the game is over all
+  // the same.
+  const bool expelled = S.Over && S.Happy > 0 && S.Food > 0 && S.Beer > 0 && S.Hmm > 0 &&
+                        S.Health > 0;
+  const QString sentences = expelled ? QStringLiteral("Студент отчислен: игра окончена.")
+                                     : Text(ForecastSentences(f));
   ui->Sentences->setText(sentences);
   // What the charts show, for a screen reader, in words.
   ui->Chart->setAccessibleDescription(sentences);

@@ -198,6 +198,8 @@ TEST_F(ForecastWindowTest, SentencesForCraftedStudents) {
        "Студент живёт всю неделю во всех прогонах.", ""},
       {"a dead student", [](TStudent &s) { s.SetBeer(0); }, "rbWeek",
        "Студент умер: игра окончена.", ""},
+      {"an expelled student", [](TStudent &s) { s.GameOver(); }, "rbWeek",
+       "Студент отчислен: игра окончена.", ""},
       {"a learned student the evening before the session",
        [](TStudent &s) {
          FeedingPlan(s);
