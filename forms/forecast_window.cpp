@@ -6,6 +6,7 @@
 #include <QChartView>
 #include <QGraphicsLayout>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QHideEvent>
 #include <QLegend>
 #include <QLegendMarker>
@@ -430,13 +431,16 @@ bool TFForecast::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::Resize &&
       (watched == ui->Chart || watched == ui->MoneyChart || watched == ui->DeadChart))
     FitPlotAreas();
-  if (event->type() == QEvent::MouseMove) {
+  // The tip comes as every tip does, once the pointer rests, and follows it while shown.
+  const bool rest = event->type() == QEvent::ToolTip;
+  if (rest || (event->type() == QEvent::MouseMove && QToolTip::isVisible())) {
     for (QChartView *view : {ui->Chart, ui->MoneyChart, ui->DeadChart}) {
       if (watched != view->viewport())
         continue;
-      const auto *move = static_cast<QMouseEvent *>(event);
+      const QPoint pos = rest ? static_cast<QHelpEvent *>(event)->pos()
+                              : static_cast<QMouseEvent *>(event)->position().toPoint();
       const QRectF plot = view->chart()->plotArea();
-      const QPointF at = view->mapToScene(move->position().toPoint());
+      const QPointF at = view->mapToScene(pos);
       const QString text = plot.contains(at) && FShown.Hours > 0
                                ? ValuesAt(static_cast<int>(std::lround(
                                      (at.x() - plot.left()) / plot.width() * FShown.Hours)))
@@ -444,7 +448,8 @@ bool TFForecast::eventFilter(QObject *watched, QEvent *event) {
       if (text.isEmpty())
         QToolTip::hideText();
       else
-        QToolTip::showText(move->globalPosition().toPoint(), text, view);
+        QToolTip::showText(view->viewport()->mapToGlobal(pos), text, view->viewport());
+      return rest;
     }
   }
   return QDialog::eventFilter(watched, event);

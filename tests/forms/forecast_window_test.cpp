@@ -3,6 +3,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineSeries>
 #include <QScreen>
@@ -148,11 +149,16 @@ TEST_F(ForecastWindowTest, ThePointerShowsTheValuesOfItsHour) {
     auto *view = W->findChild<QChartView *>(name);
     const QRectF plot = view->chart()->plotArea();
     const QPoint middle = view->mapFromScene(plot.center());
-    QTest::mouseMove(view->viewport(), middle);
-    QMouseEvent move(QEvent::MouseMove, QPointF(middle), view->viewport()->mapToGlobal(middle),
+    QHelpEvent rest(QEvent::ToolTip, middle, view->viewport()->mapToGlobal(middle));
+    QCoreApplication::sendEvent(view->viewport(), &rest);
+    EXPECT_EQ(QToolTip::text(), W->ValuesAt(WeekHours / 2));
+    // While shown it follows the pointer, to the last hour at the plot's right edge.
+    const QPoint end = view->mapFromScene(QPointF(plot.right() - 0.5, plot.center().y()));
+    QMouseEvent move(QEvent::MouseMove, QPointF(end), view->viewport()->mapToGlobal(end),
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(view->viewport(), &move);
-    EXPECT_EQ(QToolTip::text(), W->ValuesAt(WeekHours / 2));
+    EXPECT_EQ(QToolTip::text(), W->ValuesAt(WeekHours));
+    QToolTip::hideText();
   }
 }
 
