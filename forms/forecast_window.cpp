@@ -54,6 +54,57 @@ TCalendarDay DateOf(const TForecast &f, std::int32_t day) {
                            : CalendarFor(day, f.Semester);
 }
 
+void Attach(QChart *chart, QAbstractSeries *series, QAbstractAxis *x, QAbstractAxis *y) {
+  chart->addSeries(series);
+  series->attachAxis(x);
+  series->attachAxis(y);
+}
+
+// A series' middle line over its band from the 10th to the 90th percentile, shaded in its
+// colour; only the line is in the legend.
+void AddLineAndBand(QChart *chart, QAbstractAxis *x, QAbstractAxis *y, const QColor &colour,
+                    const QString &name, QLineSeries *&low, QLineSeries *&median,
+                    QLineSeries *&high) {
+  low = new QLineSeries(chart);
+  high = new QLineSeries(chart);
+  auto *band = new QAreaSeries(high, low);
+  QColor shade = colour;
+  shade.setAlpha(45);
+  band->setBrush(shade);
+  band->setPen(Qt::NoPen);
+  Attach(chart, band, x, y);
+  median = new QLineSeries;
+  median->setName(name);
+  median->setPen(QPen(colour, 2));
+  Attach(chart, median, x, y);
+  chart->legend()->markers(band).first()->setVisible(false);
+}
+
+// Series g of the forecast into its three lines; returns the least and the most of its band.
+std::pair<std::int32_t, std::int32_t> ShowSpread(const TForecast &f, std::size_t g,
+                                                 QLineSeries *low, QLineSeries *median,
+                                                 QLineSeries *high) {
+  QList<QPointF> lows, middles, highs;
+  const auto points = static_cast<qsizetype>(f.Spread.size());
+  lows.reserve(points);
+  middles.reserve(points);
+  highs.reserve(points);
+  std::int32_t least = 0, most = 0;
+  for (qsizetype h = 0; h < points; ++h) {
+    const TSpread &p = f.Spread[static_cast<std::size_t>(h)][g];
+    const auto x = static_cast<qreal>(h);
+    lows << QPointF(x, p.P10);
+    middles << QPointF(x, p.P50);
+    highs << QPointF(x, p.P90);
+    least = h == 0 ? p.P10 : std::min(least, p.P10);
+    most = h == 0 ? p.P90 : std::max(most, p.P90);
+  }
+  low->replace(lows);
+  median->replace(middles);
+  high->replace(highs);
+  return {least, most};
+}
+
 // A chart view starts with an empty chart of its own, which it gives up for another without
 // deleting it.
 void SetChart(QChartView *view, QChart *chart) {
@@ -111,32 +162,13 @@ void TFForecast::BuildCharts() {
   FChart->addAxis(FDays, Qt::AlignBottom);
   FChart->addAxis(FLevels, Qt::AlignLeft);
 
-  const auto attach = [](QChart *chart, QAbstractSeries *series, QAbstractAxis *x,
-                         QAbstractAxis *y) {
-    chart->addSeries(series);
-    series->attachAxis(x);
-    series->attachAxis(y);
-  };
-  for (std::size_t i = 0; i < VitalCount; ++i) {
-    const QString name = Text(SeriesName(static_cast<TSeries>(i)));
-    FLow[i] = new QLineSeries(FChart);
-    FHigh[i] = new QLineSeries(FChart);
-    auto *band = new QAreaSeries(FHigh[i], FLow[i]);
-    QColor shade = kColours[i];
-    shade.setAlpha(45);
-    band->setBrush(shade);
-    band->setPen(Qt::NoPen);
-    attach(FChart, band, FDays, FLevels);
-    FMedian[i] = new QLineSeries;
-    FMedian[i]->setName(name);
-    FMedian[i]->setPen(QPen(kColours[i], 2));
-    attach(FChart, FMedian[i], FDays, FLevels);
-    FChart->legend()->markers(band).first()->setVisible(false);
-  }
+  for (std::size_t i = 0; i < VitalCount; ++i)
+    AddLineAndBand(FChart, FDays, FLevels, kColours[i], Text(SeriesName(static_cast<TSeries>(i))),
+                   FLow[i], FMedian[i], FHigh[i]);
   FAlarm = new QLineSeries;
   FAlarm->setName(QStringLiteral("30%: тревога"));
   FAlarm->setPen(QPen(kAlarm, 1, Qt::DashLine));
-  attach(FChart, FAlarm, FDays, FLevels);
+  Attach(FChart, FAlarm, FDays, FLevels);
   SetChart(ui->Chart, FChart);
   ui->Chart->setRenderHint(QPainter::Antialiasing);
   // Above the plot and out of the chart's layout, which would drop the top label for it.
@@ -170,7 +202,7 @@ void TFForecast::BuildCharts() {
     layer->setBrush(c);
     layer->setPen(Qt::NoPen);
     layer->setName(Text(SeriesName(static_cast<TSeries>(i))));
-    attach(FDeadChart, layer, FDeadDays, FShare);
+    Attach(FDeadChart, layer, FDeadDays, FShare);
   }
   SetChart(ui->DeadChart, FDeadChart);
   ui->DeadChart->setRenderHint(QPainter::Antialiasing);
@@ -198,24 +230,10 @@ void TFForecast::BuildMoneyChart() {
     axes[i]->setLabelsFont(small);
     axes[i]->setLabelsColor(kSideColours[i]);
     FMoneyChart->addAxis(axes[i], i == 0 ? Qt::AlignLeft : Qt::AlignRight);
-    FSideLow[i] = new QLineSeries(FMoneyChart);
-    FSideHigh[i] = new QLineSeries(FMoneyChart);
-    auto *band = new QAreaSeries(FSideHigh[i], FSideLow[i]);
-    QColor shade = kSideColours[i];
-    shade.setAlpha(40);
-    band->setBrush(shade);
-    band->setPen(Qt::NoPen);
-    FMoneyChart->addSeries(band);
-    band->attachAxis(FMoneyDays);
-    band->attachAxis(axes[i]);
-    FSideMedian[i] = new QLineSeries;
-    FSideMedian[i]->setName(Text(SeriesName(kSide[i])) +
-                            (i == 0 ? QStringLiteral(" (слева)") : QStringLiteral(" (справа)")));
-    FSideMedian[i]->setPen(QPen(kSideColours[i], 2));
-    FMoneyChart->addSeries(FSideMedian[i]);
-    FSideMedian[i]->attachAxis(FMoneyDays);
-    FSideMedian[i]->attachAxis(axes[i]);
-    FMoneyChart->legend()->markers(band).first()->setVisible(false);
+    AddLineAndBand(FMoneyChart, FMoneyDays, axes[i], kSideColours[i],
+                   Text(SeriesName(kSide[i])) +
+                       (i == 0 ? QStringLiteral(" (слева)") : QStringLiteral(" (справа)")),
+                   FSideLow[i], FSideMedian[i], FSideHigh[i]);
   }
   FMoneyChart->axes(Qt::Horizontal).first()->setGridLineVisible(false);
   SetChart(ui->MoneyChart, FMoneyChart);
@@ -290,22 +308,8 @@ void TFForecast::Request() {
 void TFForecast::Present(const TForecast &f) {
   FShown = f;
   const auto points = static_cast<qsizetype>(f.Spread.size());
-  for (std::size_t i = 0; i < VitalCount; ++i) {
-    QList<QPointF> low, mid, high;
-    low.reserve(points);
-    mid.reserve(points);
-    high.reserve(points);
-    for (qsizetype h = 0; h < points; ++h) {
-      const TSpread &p = f.Spread[static_cast<std::size_t>(h)][i];
-      const auto x = static_cast<qreal>(h);
-      low << QPointF(x, p.P10);
-      mid << QPointF(x, p.P50);
-      high << QPointF(x, p.P90);
-    }
-    FLow[i]->replace(low);
-    FMedian[i]->replace(mid);
-    FHigh[i]->replace(high);
-  }
+  for (std::size_t i = 0; i < VitalCount; ++i)
+    ShowSpread(f, i, FLow[i], FMedian[i], FHigh[i]);
   FAlarm->replace({QPointF(0, 30), QPointF(f.Hours, 30)});
   // A student whose levels all stay above the alarm gets the room beneath it for his lines, so
   // that they can be told apart; the alarm line is then the chart's floor.
@@ -333,21 +337,8 @@ void TFForecast::Present(const TForecast &f) {
 
   const std::array<QValueAxis *, 2> sideAxes{FMoneyAxis, FKnowledgeAxis};
   for (std::size_t i = 0; i < 2; ++i) {
-    const auto g = static_cast<std::size_t>(kSide[i]);
-    QList<QPointF> low, mid, high;
-    std::int32_t least = 0, most = 0;
-    for (qsizetype h = 0; h < points; ++h) {
-      const TSpread &p = f.Spread[static_cast<std::size_t>(h)][g];
-      const auto x = static_cast<qreal>(h);
-      low << QPointF(x, p.P10);
-      mid << QPointF(x, p.P50);
-      high << QPointF(x, p.P90);
-      least = h == 0 ? p.P10 : std::min(least, p.P10);
-      most = h == 0 ? p.P90 : std::max(most, p.P90);
-    }
-    FSideLow[i]->replace(low);
-    FSideMedian[i]->replace(mid);
-    FSideHigh[i]->replace(high);
+    const auto [least, most] = ShowSpread(f, static_cast<std::size_t>(kSide[i]), FSideLow[i],
+                                          FSideMedian[i], FSideHigh[i]);
     // From 0 when the values allow, so that an empty purse reads as the floor of the chart.
     sideAxes[i]->setRange(std::min<qreal>(0, least), std::max<qreal>(most, least + 10));
     sideAxes[i]->applyNiceNumbers();
@@ -357,10 +348,10 @@ void TFForecast::Present(const TForecast &f) {
   LabelDays(f);
   // An expelled student keeps his levels, and his copies would live on: the game is over all
   // the same.
-  const bool expelled = S.Over && S.Happy > 0 && S.Food > 0 && S.Beer > 0 && S.Hmm > 0 &&
-                        S.Health > 0;
-  const QString sentences = expelled ? QStringLiteral("Студент отчислен: игра окончена.")
-                                     : Text(ForecastSentences(f));
+  const bool expelled =
+      S.Over && S.Happy > 0 && S.Food > 0 && S.Beer > 0 && S.Hmm > 0 && S.Health > 0;
+  const QString sentences =
+      expelled ? QStringLiteral("Студент отчислен: игра окончена.") : Text(ForecastSentences(f));
   ui->Sentences->setText(sentences);
   // What the charts show, for a screen reader, in words.
   ui->Chart->setAccessibleDescription(sentences);

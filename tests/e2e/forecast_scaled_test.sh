@@ -20,12 +20,7 @@ game=$!
 e2e_enter
 
 # Right click in the window: the pop-up menu, its Действия, the item after Планирование.
-eval "$(xdotool getwindowgeometry --shell "$main")"
-xdotool mousemove $((X + 300)) $((Y + 400)) click 3
-sleep 0.5
-xdotool key Down Right Down Return
-forecast=""
-wait_for 10 has_window '^Прогноз$' && forecast=$(find_window '^Прогноз$')
+e2e_open_forecast 300 400
 check "the forecast window opens" test -n "$forecast"
 sleep 2 # the forecast comes in off the window thread
 import -window root "$shots/forecast-scale-2.png"

@@ -21,12 +21,7 @@ game=$!
 e2e_enter
 
 # Right click in the window: the pop-up menu, its Действия, the item after Планирование.
-eval "$(xdotool getwindowgeometry --shell "$main")"
-xdotool mousemove $((X + 150)) $((Y + 200)) click 3
-sleep 0.5
-xdotool key Down Right Down Return
-forecast=""
-wait_for 10 has_window '^Прогноз$' && forecast=$(find_window '^Прогноз$')
+e2e_open_forecast 150 200
 check "the forecast window opens from the pop-up menu" test -n "$forecast"
 check "the main window stays open beside it" has_window '^Студент .* из '
 sleep 2 # the forecast comes in off the window thread
