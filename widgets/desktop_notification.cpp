@@ -28,6 +28,7 @@ void TNotifier::Stand(const QString &summary, const QString &body) {
     return;
   }
   FWaiting = true;
+  FSent = text;
   Call(FId, text, [this](quint32 id) { Shown(id); });
 }
 
@@ -52,14 +53,14 @@ void TNotifier::Shown(quint32 id) {
     CloseOnBus(std::exchange(FId, 0u));
   } else if (!(*FStanding == FSent)) {
     FWaiting = true;
-    Call(FId, *FStanding, [this](quint32 next) { Shown(next); });
+    FSent = *FStanding;
+    Call(FId, FSent, [this](quint32 next) { Shown(next); });
   }
 }
 
 // Qt's tray message is no help here: on an XEmbed tray (the usual X11 case) it draws a balloon
 // window of its own. The notification service is asked directly instead.
 void TNotifier::Call(quint32 replaces, const TText &text, TShown shown) {
-  FSent = text;
   if (Notify) {
     if (!shown)
       shown = [](quint32) {};

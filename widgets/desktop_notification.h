@@ -46,5 +46,5 @@ private:
   std::optional<TText> FStanding; // what it says, or should say once the service answers
   bool FWaiting = false;          // for the service's answer to the last Notify
   bool FDirty = false;            // the text changed or was withdrawn while waiting
-  TText FSent;                    // the text of the last Notify
+  TText FSent;                    // the text of the standing one's last Notify
 };

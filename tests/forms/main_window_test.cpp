@@ -1280,8 +1280,11 @@ TEST(Notifier, ChangesWhileTheServiceAnswersNameItsId) {
   EXPECT_EQ(calls, (QStringList{"0 a", "7 c"}));
   n.Withdraw();
   n.Stand("s", "c");
-  waiting.back()(7);
-  EXPECT_EQ(calls, (QStringList{"0 a", "7 c"})) << "back to what it shows: nothing to send";
+  const TNotifier::TShown answer = waiting.back();
+  n.Send("s", "own"); // one of its own meanwhile
+  answer(7);
+  EXPECT_EQ(calls, (QStringList{"0 a", "7 c", "0 own"}))
+      << "back to what it shows: nothing to send";
   n.Withdraw();
   EXPECT_EQ(calls.back(), "close 7");
 
@@ -1290,10 +1293,8 @@ TEST(Notifier, ChangesWhileTheServiceAnswersNameItsId) {
   n.Withdraw();
   waiting.back()(9);
   EXPECT_EQ(calls, (QStringList{"0 d", "close 9"}));
-  n.Send("s", "own");
-  EXPECT_EQ(calls.back(), "0 own");
   n.Withdraw();
-  EXPECT_EQ(calls.back(), "0 own") << "nothing stands";
+  EXPECT_EQ(calls.back(), "close 9") << "nothing stands";
 }
 
 TEST_F(MainWindowTest, TheNotificationSettingIsTheProgramsAndOutlivesARestart) {
