@@ -3,7 +3,8 @@
 # can be started, a sound server with a null sink: a hungry student opened with Ctrl+O raises
 # the alarm, which comes as a desktop notification naming the low level, replaced in place as
 # the level falls, and sounds through the sound theme; the Pause key greys the tray icon and
-# marks the hint, the Space bar ends the pause. Screenshots are kept in the folder given.
+# marks the hint, the Space bar ends the pause; Ctrl+Q withdraws the alarm's notification.
+# Screenshots are kept in the folder given.
 set -uo pipefail
 qo=$(realpath "$1")
 make_save=$(realpath "$2")
@@ -134,5 +135,17 @@ xdotool windowactivate --sync "$main" 2>/dev/null
 xdotool key space
 coloured() { ! grey; }
 check "the Space bar ends the pause" wait_for 5 coloured
+
+# Ctrl+Q, and "Нет" to the save question: the game ends, and its alarm's notification with it.
+xdotool windowactivate --sync "$main" 2>/dev/null
+xdotool key ctrl+q
+if wait_for 5 has_window '^Quillo$'; then
+  xdotool windowactivate --sync "$(find_window '^Quillo$')" 2>/dev/null
+  xdotool key Tab Return
+fi
+ended() { ! kill -0 "$game" 2>/dev/null; }
+check "Ctrl+Q ends the game" wait_for 10 ended
+withdrawn() { grep -q 'member=CloseNotification' "$work/notifications.log"; }
+check "the alarm's notification is withdrawn" wait_for 5 withdrawn
 
 e2e_finish
