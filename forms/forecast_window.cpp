@@ -5,12 +5,17 @@
 #include <QChart>
 #include <QChartView>
 #include <QGraphicsLayout>
+#include <QGuiApplication>
+#include <QHelpEvent>
 #include <QHideEvent>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QMouseEvent>
 #include <QPen>
+#include <QScreen>
 #include <QShowEvent>
+#include <QToolTip>
 #include <QValueAxis>
 
 #include "QoClasses.h"
@@ -27,12 +32,18 @@ const std::array<QColor, VitalCount> kColours{QColor(0xE0, 0x8E, 0x0B), QColor(0
                                               QColor(0x8B, 0x5A, 0x2B), QColor(0xD6, 0x33, 0x6C),
                                               QColor(0x1C, 0x7E, 0xD6)};
 const QColor kAlarm(0xC9, 0x2A, 0x2A);
+// Money and knowledge, on the chart beneath.
+constexpr TSeries kSide[2] = {TSeries::Money, TSeries::Knowledge};
+const std::array<QColor, 2> kSideColours{QColor(0x6A, 0x3D, 0x9A), QColor(0x40, 0x50, 0x60)};
 
-// Both charts keep one plot area, so that their hours line up and nothing moves between
-// updates whatever the labels say.
-constexpr int kLeft = 44, kRight = 16;
+// The charts keep plot areas of the same left and right edges, so that their hours line up,
+// and nothing moves between updates whatever the labels say.
+constexpr int kLeft = 44, kRight = 44;
 constexpr int kTop = 34, kBottom = 26;
+constexpr int kSideTop = 26, kSideBottom = 6;
 constexpr int kDeadTop = 28, kDeadBottom = 10;
+// The size the window asks for; a smaller screen gets less, down to what the layout needs.
+constexpr int kWidth = 600, kHeight = 660;
 
 QString Text(const std::string &utf8) { return QString::fromStdString(utf8); }
 
@@ -41,6 +52,57 @@ QString Text(const std::string &utf8) { return QString::fromStdString(utf8); }
 TCalendarDay DateOf(const TForecast &f, std::int32_t day) {
   return day >= SessionDay ? CalendarFor(day - SessionDay, f.Semester + 1)
                            : CalendarFor(day, f.Semester);
+}
+
+void Attach(QChart *chart, QAbstractSeries *series, QAbstractAxis *x, QAbstractAxis *y) {
+  chart->addSeries(series);
+  series->attachAxis(x);
+  series->attachAxis(y);
+}
+
+// A series' middle line over its band from the 10th to the 90th percentile, shaded in its
+// colour; only the line is in the legend.
+void AddLineAndBand(QChart *chart, QAbstractAxis *x, QAbstractAxis *y, const QColor &colour,
+                    const QString &name, QLineSeries *&low, QLineSeries *&median,
+                    QLineSeries *&high) {
+  low = new QLineSeries(chart);
+  high = new QLineSeries(chart);
+  auto *band = new QAreaSeries(high, low);
+  QColor shade = colour;
+  shade.setAlpha(45);
+  band->setBrush(shade);
+  band->setPen(Qt::NoPen);
+  Attach(chart, band, x, y);
+  median = new QLineSeries;
+  median->setName(name);
+  median->setPen(QPen(colour, 2));
+  Attach(chart, median, x, y);
+  chart->legend()->markers(band).first()->setVisible(false);
+}
+
+// Series g of the forecast into its three lines; returns the least and the most of its band.
+std::pair<std::int32_t, std::int32_t> ShowSpread(const TForecast &f, std::size_t g,
+                                                 QLineSeries *low, QLineSeries *median,
+                                                 QLineSeries *high) {
+  QList<QPointF> lows, middles, highs;
+  const auto points = static_cast<qsizetype>(f.Spread.size());
+  lows.reserve(points);
+  middles.reserve(points);
+  highs.reserve(points);
+  std::int32_t least = 0, most = 0;
+  for (qsizetype h = 0; h < points; ++h) {
+    const TSpread &p = f.Spread[static_cast<std::size_t>(h)][g];
+    const auto x = static_cast<qreal>(h);
+    lows << QPointF(x, p.P10);
+    middles << QPointF(x, p.P50);
+    highs << QPointF(x, p.P90);
+    least = h == 0 ? p.P10 : std::min(least, p.P10);
+    most = h == 0 ? p.P90 : std::max(most, p.P90);
+  }
+  low->replace(lows);
+  median->replace(middles);
+  high->replace(highs);
+  return {least, most};
 }
 
 // A chart view starts with an empty chart of its own, which it gives up for another without
@@ -60,11 +122,18 @@ TFForecast::TFForecast(TStudent &s, QWidget *parent)
   ui->setupUi(this);
   setModal(false);
   setFont(SansFont(11));
-  setFixedSize(600, 520);
   ui->Sentences->setFont(SansFont(12));
   BuildCharts();
+  BuildMoneyChart();
   ui->Chart->setAccessibleName(QStringLiteral("Уровни по часам вперёд"));
+  ui->MoneyChart->setAccessibleName(QStringLiteral("Деньги и знания по часам вперёд"));
   ui->DeadChart->setAccessibleName(QStringLiteral("Умерло, % прогонов"));
+  for (QChartView *view : {ui->Chart, ui->MoneyChart, ui->DeadChart}) {
+    view->installEventFilter(this);
+    view->viewport()->installEventFilter(this);
+    view->viewport()->setMouseTracking(true);
+  }
+  FitToScreen();
 
   connect(ui->rbWeek, &QRadioButton::clicked, this, &TFForecast::ChooseWeek);
   connect(ui->rbSession, &QRadioButton::clicked, this, &TFForecast::ChooseSession);
@@ -93,42 +162,18 @@ void TFForecast::BuildCharts() {
   FChart->addAxis(FDays, Qt::AlignBottom);
   FChart->addAxis(FLevels, Qt::AlignLeft);
 
-  const auto attach = [](QChart *chart, QAbstractSeries *series, QAbstractAxis *x,
-                         QAbstractAxis *y) {
-    chart->addSeries(series);
-    series->attachAxis(x);
-    series->attachAxis(y);
-  };
-  for (std::size_t i = 0; i < VitalCount; ++i) {
-    const QString name = Text(SeriesName(static_cast<TSeries>(i)));
-    FLow[i] = new QLineSeries(FChart);
-    FHigh[i] = new QLineSeries(FChart);
-    auto *band = new QAreaSeries(FHigh[i], FLow[i]);
-    QColor shade = kColours[i];
-    shade.setAlpha(45);
-    band->setBrush(shade);
-    band->setPen(Qt::NoPen);
-    attach(FChart, band, FDays, FLevels);
-    FMedian[i] = new QLineSeries;
-    FMedian[i]->setName(name);
-    FMedian[i]->setPen(QPen(kColours[i], 2));
-    attach(FChart, FMedian[i], FDays, FLevels);
-    FChart->legend()->markers(band).first()->setVisible(false);
-  }
+  for (std::size_t i = 0; i < VitalCount; ++i)
+    AddLineAndBand(FChart, FDays, FLevels, kColours[i], Text(SeriesName(static_cast<TSeries>(i))),
+                   FLow[i], FMedian[i], FHigh[i]);
   FAlarm = new QLineSeries;
   FAlarm->setName(QStringLiteral("30%: тревога"));
   FAlarm->setPen(QPen(kAlarm, 1, Qt::DashLine));
-  attach(FChart, FAlarm, FDays, FLevels);
+  Attach(FChart, FAlarm, FDays, FLevels);
   SetChart(ui->Chart, FChart);
   ui->Chart->setRenderHint(QPainter::Antialiasing);
-  FChart->setPlotArea(QRectF(kLeft, kTop, ui->Chart->width() - kLeft - kRight,
-                             ui->Chart->height() - kTop - kBottom));
   // Above the plot and out of the chart's layout, which would drop the top label for it.
-  QLegend *legend = FChart->legend();
-  legend->detachFromChart();
-  legend->setBackgroundVisible(false);
-  legend->setGeometry(QRectF(kLeft, 4, ui->Chart->width() - kLeft - kRight, kTop - 8));
-  legend->update();
+  FChart->legend()->detachFromChart();
+  FChart->legend()->setBackgroundVisible(false);
 
   FDeadChart = new QChart;
   FDeadChart->setBackgroundRoundness(0);
@@ -157,12 +202,78 @@ void TFForecast::BuildCharts() {
     layer->setBrush(c);
     layer->setPen(Qt::NoPen);
     layer->setName(Text(SeriesName(static_cast<TSeries>(i))));
-    attach(FDeadChart, layer, FDeadDays, FShare);
+    Attach(FDeadChart, layer, FDeadDays, FShare);
   }
   SetChart(ui->DeadChart, FDeadChart);
   ui->DeadChart->setRenderHint(QPainter::Antialiasing);
-  FDeadChart->setPlotArea(QRectF(kLeft, kDeadTop, ui->DeadChart->width() - kLeft - kRight,
-                                 ui->DeadChart->height() - kDeadTop - kDeadBottom));
+}
+
+// Money decides whether he can buy food, knowledge the marks: drawn under the levels, on axes
+// of their own, so that a death from hunger shows whether the money ran out.
+void TFForecast::BuildMoneyChart() {
+  const QFont small = SansFont(10);
+  FMoneyChart = new QChart;
+  FMoneyChart->setBackgroundRoundness(0);
+  FMoneyChart->setMargins(QMargins(0, 2, 0, 0));
+  FMoneyChart->layout()->setContentsMargins(0, 0, 0, 0);
+  FMoneyChart->legend()->setFont(small);
+  FMoneyDays = new QCategoryAxis(FMoneyChart);
+  FMoneyDays->setLabelsVisible(false);
+  FMoneyDays->setStartValue(0);
+  FMoneyChart->addAxis(FMoneyDays, Qt::AlignBottom);
+  FMoneyAxis = new QValueAxis(FMoneyChart);
+  FKnowledgeAxis = new QValueAxis(FMoneyChart);
+  const std::array<QValueAxis *, 2> axes{FMoneyAxis, FKnowledgeAxis};
+  for (std::size_t i = 0; i < 2; ++i) {
+    axes[i]->setTickCount(3);
+    axes[i]->setLabelFormat(QStringLiteral("%d"));
+    axes[i]->setLabelsFont(small);
+    axes[i]->setLabelsColor(kSideColours[i]);
+    FMoneyChart->addAxis(axes[i], i == 0 ? Qt::AlignLeft : Qt::AlignRight);
+    AddLineAndBand(FMoneyChart, FMoneyDays, axes[i], kSideColours[i],
+                   Text(SeriesName(kSide[i])) +
+                       (i == 0 ? QStringLiteral(" (слева)") : QStringLiteral(" (справа)")),
+                   FSideLow[i], FSideMedian[i], FSideHigh[i]);
+  }
+  FMoneyChart->axes(Qt::Horizontal).first()->setGridLineVisible(false);
+  SetChart(ui->MoneyChart, FMoneyChart);
+  ui->MoneyChart->setRenderHint(QPainter::Antialiasing);
+  FMoneyChart->legend()->detachFromChart();
+  FMoneyChart->legend()->setBackgroundVisible(false);
+}
+
+void TFForecast::FitPlotAreas() {
+  const auto fit = [](QChartView *view, QChart *chart, int top, int bottom) {
+    const qreal w = std::max(10, view->width() - kLeft - kRight);
+    const qreal h = std::max(10, view->height() - top - bottom);
+    // A chart with a plot area of its own is not resized by its view.
+    chart->resize(view->size());
+    chart->setPlotArea(QRectF(kLeft, top, w, h));
+    if (chart->legend()->isAttachedToChart() || !chart->legend()->isVisible())
+      return;
+    chart->legend()->setGeometry(QRectF(kLeft, 2, w, top - 4));
+    chart->legend()->update();
+  };
+  fit(ui->Chart, FChart, kTop, kBottom);
+  fit(ui->MoneyChart, FMoneyChart, kSideTop, kSideBottom);
+  fit(ui->DeadChart, FDeadChart, kDeadTop, kDeadBottom);
+  // A low chart has room for the labels of its ends only; the axis would elide all three.
+  FShare->setTickCount(
+      FDeadChart->plotArea().height() < 3 * QFontMetrics(FShare->labelsFont()).height() ? 2 : 3);
+}
+
+void TFForecast::FitToScreen() {
+  const QWidget *main = parentWidget() ? parentWidget()->window() : nullptr;
+  const QScreen *screen =
+      main && main->screen() ? main->screen() : QGuiApplication::primaryScreen();
+  QSize room(kWidth, kHeight);
+  if (screen) {
+    // The frame is not known before the window is first shown: room for a title bar.
+    const QSize frame = frameGeometry().size() - size();
+    const QSize decoration = frame.height() > 0 ? frame : QSize(8, 36);
+    room = room.boundedTo(screen->availableGeometry().size() - decoration);
+  }
+  resize(room.expandedTo(minimumSizeHint()));
 }
 
 int TFForecast::Horizon() const {
@@ -197,23 +308,17 @@ void TFForecast::Request() {
 void TFForecast::Present(const TForecast &f) {
   FShown = f;
   const auto points = static_cast<qsizetype>(f.Spread.size());
-  for (std::size_t i = 0; i < VitalCount; ++i) {
-    QList<QPointF> low, mid, high;
-    low.reserve(points);
-    mid.reserve(points);
-    high.reserve(points);
-    for (qsizetype h = 0; h < points; ++h) {
-      const TSpread &p = f.Spread[static_cast<std::size_t>(h)][i];
-      const auto x = static_cast<qreal>(h);
-      low << QPointF(x, p.P10);
-      mid << QPointF(x, p.P50);
-      high << QPointF(x, p.P90);
-    }
-    FLow[i]->replace(low);
-    FMedian[i]->replace(mid);
-    FHigh[i]->replace(high);
-  }
+  for (std::size_t i = 0; i < VitalCount; ++i)
+    ShowSpread(f, i, FLow[i], FMedian[i], FHigh[i]);
   FAlarm->replace({QPointF(0, 30), QPointF(f.Hours, 30)});
+  // A student whose levels all stay above the alarm gets the room beneath it for his lines, so
+  // that they can be told apart; the alarm line is then the chart's floor.
+  bool aboveAlarm = true;
+  for (const auto &hour : f.Spread)
+    for (std::size_t i = 0; i < VitalCount; ++i)
+      aboveAlarm = aboveAlarm && hour[i].P10 >= 30;
+  FLevels->setRange(aboveAlarm ? 30 : 0, 100);
+  FLevels->setTickCount(aboveAlarm ? 8 : 6);
 
   std::array<QList<QPointF>, VitalCount + 1> layers;
   for (qsizetype h = 0; h < points; ++h) {
@@ -230,8 +335,23 @@ void TFForecast::Present(const TForecast &f) {
     FDeadHigh[i]->replace(layers[i + 1]);
   }
 
+  const std::array<QValueAxis *, 2> sideAxes{FMoneyAxis, FKnowledgeAxis};
+  for (std::size_t i = 0; i < 2; ++i) {
+    const auto [least, most] = ShowSpread(f, static_cast<std::size_t>(kSide[i]), FSideLow[i],
+                                          FSideMedian[i], FSideHigh[i]);
+    // From 0 when the values allow, so that an empty purse reads as the floor of the chart.
+    sideAxes[i]->setRange(std::min<qreal>(0, least), std::max<qreal>(most, least + 10));
+    sideAxes[i]->applyNiceNumbers();
+    sideAxes[i]->setTickCount(3);
+  }
+
   LabelDays(f);
-  const QString sentences = Text(ForecastSentences(f));
+  // An expelled student keeps his levels, and his copies would live on: the game is over all
+  // the same.
+  const bool expelled =
+      S.Over && S.Happy > 0 && S.Food > 0 && S.Beer > 0 && S.Hmm > 0 && S.Health > 0;
+  const QString sentences =
+      expelled ? QStringLiteral("Студент отчислен: игра окончена.") : Text(ForecastSentences(f));
   ui->Sentences->setText(sentences);
   // What the charts show, for a screen reader, in words.
   ui->Chart->setAccessibleDescription(sentences);
@@ -241,7 +361,7 @@ void TFForecast::Present(const TForecast &f) {
 // Days on the week's axis, fortnights from Monday on the semester's; a line at every boundary.
 void TFForecast::LabelDays(const TForecast &f) {
   const bool byWeek = f.Hours > WeekHours;
-  for (QCategoryAxis *axis : {FDays, FDeadDays}) {
+  for (QCategoryAxis *axis : {FDays, FDeadDays, FMoneyDays}) {
     for (const QString &label : axis->categoriesLabels())
       axis->remove(label);
     axis->setRange(0, std::max(1, f.Hours));
@@ -253,6 +373,7 @@ void TFForecast::LabelDays(const TForecast &f) {
     const bool room = to - from >= (byWeek ? 5 * 24 : 10);
     FDays->append(room ? label : QString(pieces, QLatin1Char(' ')), to);
     FDeadDays->append(QString::number(pieces), to);
+    FMoneyDays->append(QString::number(pieces), to);
   };
   int start = 0;
   std::int32_t day = f.Day;
@@ -277,6 +398,53 @@ void TFForecast::LabelDays(const TForecast &f) {
 void TFForecast::ChooseWeek() { Request(); }
 void TFForecast::ChooseSession() { Request(); }
 void TFForecast::CloseForecast() { hide(); }
+
+QString TFForecast::ValuesAt(int h) const {
+  if (FShown.Runs <= 0 || h < 0 || h >= static_cast<int>(FShown.Spread.size()))
+    return {};
+  const std::int64_t at = std::int64_t{FShown.Hour} + h;
+  const auto day = static_cast<std::int32_t>(FShown.Day + at / 24);
+  QStringList lines;
+  lines << (h == 0 ? QStringLiteral("Сейчас") : QStringLiteral("Через ") + Text(DurationText(h))) +
+               QStringLiteral(": ") + Text(ShortDateText(DateOf(FShown, day))) +
+               QStringLiteral(", %1:00").arg(at % 24);
+  const auto &spread = FShown.Spread[static_cast<std::size_t>(h)];
+  for (int g = 0; g < SeriesCount; ++g) {
+    const TSpread &p = spread[static_cast<std::size_t>(g)];
+    lines << Text(SeriesName(static_cast<TSeries>(g))) +
+                 QStringLiteral(": %1 (%2…%3)").arg(p.P50).arg(p.P10).arg(p.P90);
+  }
+  lines << QStringLiteral("Умерло: %1 из %2 прогонов").arg(FShown.DeadBy(h)).arg(FShown.Runs);
+  return lines.join(QLatin1Char('\n'));
+}
+
+bool TFForecast::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::Resize &&
+      (watched == ui->Chart || watched == ui->MoneyChart || watched == ui->DeadChart))
+    FitPlotAreas();
+  // The tip comes as every tip does, once the pointer rests, and follows it while shown.
+  const bool rest = event->type() == QEvent::ToolTip;
+  if (rest || (event->type() == QEvent::MouseMove && QToolTip::isVisible())) {
+    for (QChartView *view : {ui->Chart, ui->MoneyChart, ui->DeadChart}) {
+      if (watched != view->viewport())
+        continue;
+      const QPoint pos = rest ? static_cast<QHelpEvent *>(event)->pos()
+                              : static_cast<QMouseEvent *>(event)->position().toPoint();
+      const QRectF plot = view->chart()->plotArea();
+      const QPointF at = view->mapToScene(pos);
+      const QString text = plot.contains(at) && FShown.Hours > 0
+                               ? ValuesAt(static_cast<int>(std::lround(
+                                     (at.x() - plot.left()) / plot.width() * FShown.Hours)))
+                               : QString();
+      if (text.isEmpty())
+        QToolTip::hideText();
+      else
+        QToolTip::showText(view->viewport()->mapToGlobal(pos), text, view->viewport());
+      return rest;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
 
 void TFForecast::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);

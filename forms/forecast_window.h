@@ -42,6 +42,9 @@ public:
   // The forecast on show; empty (no runs) until the first one has come in.
   const TForecast &Shown() const { return FShown; }
   QString SentenceText() const;
+  // What the charts show at hour h ahead of the forecast on show: the time, and each line's
+  // middle value with its band; empty outside the forecast.
+  QString ValuesAt(int h) const;
 
   void ChooseWeek();
   void ChooseSession();
@@ -54,9 +57,16 @@ signals:
 protected:
   void showEvent(QShowEvent *event) override;
   void hideEvent(QHideEvent *event) override;
+  // The charts' plot areas follow their views' sizes; the pointer over a chart shows the
+  // values at its hour.
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
   void BuildCharts();
+  void BuildMoneyChart();
+  // Within the screen's free area, whatever its size and scale.
+  void FitToScreen();
+  void FitPlotAreas();
   void Request();
   void Present(const TForecast &f);
   void LabelDays(const TForecast &f);
@@ -71,12 +81,18 @@ private:
 
   QChart *FChart = nullptr;
   QChart *FDeadChart = nullptr;
+  QChart *FMoneyChart = nullptr;
   QCategoryAxis *FDays = nullptr;
   QCategoryAxis *FDeadDays = nullptr;
+  QCategoryAxis *FMoneyDays = nullptr;
   QValueAxis *FLevels = nullptr;
+  QValueAxis *FMoneyAxis = nullptr;
+  QValueAxis *FKnowledgeAxis = nullptr;
   QValueAxis *FShare = nullptr;
   QLineSeries *FAlarm = nullptr;
   std::array<QLineSeries *, VitalCount> FMedian{};
   std::array<QLineSeries *, VitalCount> FLow{}, FHigh{};
   std::array<QLineSeries *, VitalCount> FDeadLow{}, FDeadHigh{};
+  // The lower chart's lines: money on its left axis, knowledge on its right one.
+  std::array<QLineSeries *, 2> FSideMedian{}, FSideLow{}, FSideHigh{};
 };

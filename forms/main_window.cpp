@@ -113,7 +113,7 @@ TFMain::TFMain(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
   SaveD.Choose = [this](const QString &proposal) {
     return ChooseFile(this, true, proposal, kFilter);
   };
-  Notify = SendDesktopNotification;
+  Notifier = new TNotifier(this);
   Settings.Load();
 
   BuildMenus();
@@ -275,7 +275,10 @@ void TFMain::CreateStudent() {
     ShowMessage(this, FromModel(text));
   };
   s.Hooks.Beep = [this] { Sounds.Play(TEventSound::WakeUp); };
-  s.Hooks.Died = [this](const std::string &cause) { TellPlayer(FromModel(cause)); };
+  s.Hooks.Died = [this](const std::string &cause) {
+    Notifier->Withdraw();
+    TellPlayer(FromModel(cause));
+  };
   FKeeper->Hooks.SessionBegins = [this] { TellPlayer(QStringLiteral("Началась сессия")); };
   FKeeper->Hooks.Info = [this](const std::string &text) { ShowInfo(this, FromModel(text)); };
   FKeeper->Hooks.Error = [this](const std::string &text) { ShowError(this, FromModel(text)); };
@@ -391,6 +394,9 @@ void TFMain::StartPlaying() {
   OnNewDay(*FStudent);
   FTickInstalled = true;
   RefreshForecast();
+  // A student loaded in the start dialog on his session's day may have been expelled in it.
+  if (FStudent->Over)
+    OfferNextGame();
 }
 
 void TFMain::Restore() {
@@ -399,14 +405,19 @@ void TFMain::Restore() {
   activateWindow();
 }
 
-void TFMain::SetStudentCaption() { setWindowTitle(FromModel(FStudent->MainCaption())); }
+void TFMain::SetStudentCaption() {
+  // The pause is told where the player looks, and no control of the window moves for it.
+  setWindowTitle(FromModel(FStudent->MainCaption()) +
+                 (FPaused ? QStringLiteral(" (пауза)") : QString()));
+}
 
 void TFMain::OnHourTimer() {
   // A box opened inside a tick runs its own event loop; no second tick may start in it.
-  if (!FTickInstalled || FInTick || FPaused)
+  if (!FTickInstalled || FInTick || FPaused || FAsking)
     return;
   FInTick = true;
   const std::int32_t hour = FStudent->Hour, day = FStudent->Day;
+  const bool over = FStudent->Over;
   try {
     FStudent->HourTick();
   } catch (const std::exception &e) {
@@ -417,6 +428,9 @@ void TFMain::OnHourTimer() {
   // Once the whole hour is played: the forecast starts from a student at rest.
   if (FStudent->Hour != hour || FStudent->Day != day)
     RefreshForecast();
+  // After the hour's own boxes (every cause, the expulsion), once.
+  if (!over && FStudent->Over)
+    OfferNextGame();
 }
 
 void TFMain::ShowPicture(const std::string &path) {
@@ -482,20 +496,33 @@ void TFMain::ShowHour(TStudent &Sender) {
       Restore();
     }
   }
+  ShowAlarmNotice(levels);
   if (FAct)
     FAct->ShowStartWindows();
 }
 
-void TFMain::AnnounceAlarm(const std::int32_t (&levels)[5]) {
+// "Тревога: Пиво 30%, Здоровье 12%"; empty when no level is at 30 or under.
+QString TFMain::AlarmText(const std::int32_t (&levels)[5]) const {
   const TGauge *gauges[] = {ui->GHappy, ui->GFood, ui->GBeer, ui->GHmm, ui->GHealth};
   QStringList low;
   for (std::size_t i = 0; i < 5; ++i)
     if (levels[i] <= 30)
       low << gauges[i]->accessibleName() + QLatin1Char(' ') + QString::number(levels[i]) +
                  QLatin1Char('%');
-  const QString alarm = QStringLiteral("Тревога: ") + low.join(QStringLiteral(", "));
-  FAnnouncer->Announce(alarm);
-  TellPlayer(alarm);
+  return low.isEmpty() ? QString() : QStringLiteral("Тревога: ") + low.join(QStringLiteral(", "));
+}
+
+void TFMain::AnnounceAlarm(const std::int32_t (&levels)[5]) {
+  FAnnouncer->Announce(AlarmText(levels));
+}
+
+void TFMain::ShowAlarmNotice(const std::int32_t (&levels)[5]) {
+  // The icon's blinking goes on and off by the hour; the notice stands while a level is low.
+  const QString alarm = AlarmText(levels);
+  if (alarm.isEmpty() || !Settings.TrayMessages || FStudent->Over)
+    Notifier->Withdraw();
+  else
+    Notifier->Stand(QStringLiteral("Студент ") + FromModel(FStudent->Name.Utf8()), alarm);
 }
 
 void TFMain::Gauge(TGauge *g, std::int32_t level) {
@@ -589,14 +616,22 @@ bool TFMain::MayLeaveGame() {
   const QString question = QStringLiteral("Студент ") + FromModel(s.Name.Utf8()) +
                            QStringLiteral(" был изменён.") + QStringLiteral("\n\r\n\r") +
                            QStringLiteral("Сохранить студента?");
+  // The student does not live on behind a question the player has not answered yet, nor
+  // behind the save dialog his "Да" may bring up.
+  const bool asking = std::exchange(FAsking, true);
+  bool leave = false;
   switch (AskYesNoCancel(this, question)) {
   case QMessageBox::Yes:
-    return Save();
+    leave = Save();
+    break;
   case QMessageBox::No:
-    return true;
+    leave = true;
+    break;
   default:
-    return false;
+    break;
   }
+  FAsking = asking;
+  return leave;
 }
 
 bool TFMain::Save() {
@@ -675,6 +710,26 @@ void TFMain::OpenGame() {
     FStart->TakeLoaded();
   SetStudentCaption();
   RefreshForecast();
+  // A save made on the session's day holds its session in the load, and may end the game.
+  if (FStudent->Over)
+    OfferNextGame();
+}
+
+void TFMain::OfferNextGame() {
+  switch (AskAfterGameOver(this, QStringLiteral("Игра окончена. Начать новую игру, открыть "
+                                                "сохранённую или закрыть Квилло?"))) {
+  case QMessageBox::Yes:
+    NewGame();
+    break;
+  case QMessageBox::Open:
+    OpenGame();
+    break;
+  case QMessageBox::Close:
+    Quit();
+    break;
+  default: // the box closed: the game stays over, the menus offer the same
+    break;
+  }
 }
 
 void TFMain::SaveGame() { Save(); }
@@ -693,13 +748,14 @@ void TFMain::SetPaused(bool on) {
   FPaused = on;
   PauseAction->setChecked(on);
   TrayIcon1->SetPaused(on);
+  SetStudentCaption();
 }
 
 void TFMain::TogglePause() { SetPaused(!FPaused); }
 
 void TFMain::TellPlayer(const QString &text) {
-  if (Settings.TrayMessages && Notify)
-    Notify(QStringLiteral("Студент ") + FromModel(FStudent->Name.Utf8()), text);
+  if (Settings.TrayMessages)
+    Notifier->Send(QStringLiteral("Студент ") + FromModel(FStudent->Name.Utf8()), text);
 }
 
 void TFMain::ShowOptions() { ShowModeless(FOptions); }
@@ -756,6 +812,7 @@ void TFMain::closeEvent(QCloseEvent *event) {
   }
   event->accept();
   Timer1->stop();
+  Notifier->Withdraw();
   TrayIcon1->Hide();
   QCoreApplication::quit();
 }

@@ -16,6 +16,7 @@ class QAction;
 class QMenu;
 class QTimer;
 class TAnnouncer;
+class TNotifier;
 class TGauge;
 class TTaskbarHider;
 class TTrayIcon;
@@ -132,8 +133,9 @@ public:
   QAction *PauseAction = nullptr; // "Пауза", at the end of the pop-up menu and of "Опции"
   // The wake-up and alarm sounds; tests listen here.
   TSoundPlayer Sounds = TSoundPlayer::Desktop();
-  // A desktop notification, sent while the options ask for them; tests listen here.
-  std::function<void(const QString &summary, const QString &body)> Notify;
+  // The desktop notifications, sent while the options ask for them: the alarm stands as one,
+  // a death and the session come as their own. Tests answer for the service here.
+  TNotifier *Notifier = nullptr;
   TProgramSettings Settings;
 
   // The other windows; null until CreateWindows().
@@ -171,8 +173,10 @@ private:
   void Gauge(TGauge *g, std::int32_t level);
   void ShowFileError(const std::exception &e);
   // The save question before a running game is left; false when the player cancels or the
-  // save he asked for fails.
+  // save he asked for fails. No game hour passes while it is open.
   bool MayLeaveGame();
+  // After a lost game: a new game, a saved one, or the end of the program.
+  void OfferNextGame();
   // "Сохранить"; false when a save was tried and failed.
   bool Save();
   // "Сохранить как..."; false when the save failed (a cancelled dialog is not a failure).
@@ -181,6 +185,9 @@ private:
   void ShowModeless(QWidget *w);
   // A desktop notification about the student, when the player asked for them.
   void TellPlayer(const QString &text);
+  // The alarm's notification follows the levels at 30 or under, and goes when none is.
+  void ShowAlarmNotice(const std::int32_t (&levels)[5]);
+  QString AlarmText(const std::int32_t (&levels)[5]) const;
   // Puts a window beside the main window, to its right where the screen has room, else to its
   // left, else moves the main window so that both fit.
   void PlaceBeside(QWidget *w);
@@ -194,6 +201,7 @@ private:
   TAnnouncer *FAnnouncer = nullptr;
   bool FTickInstalled = false;
   bool FInTick = false;
+  bool FAsking = false; // a save question is open: the clock holds the hour
   bool FCentred = false;
   bool FPaused = false;
 };

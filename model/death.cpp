@@ -32,6 +32,7 @@ void TStudent::CheckDeath() {
 }
 
 void TStudent::GameOver() {
+  Over = true;
   if (Hooks.ShowPicture)
     Hooks.ShowPicture("big/kapec.jpg");
   if (Hooks.StopClock)

@@ -382,22 +382,20 @@ std::string DurationText(int hours) {
 std::string ForecastSentences(const TForecast &f) {
   if (f.Runs <= 0)
     return {};
-  std::array<int, VitalCount> byCause{}, firstHour{};
-  firstHour.fill(-1);
-  int dead = 0, deadAtStart = 0;
+  std::array<int, VitalCount> byCause{};
+  std::vector<int> deathHours;
+  int deadAtStart = 0;
   for (std::size_t r = 0; r < f.DeathCause.size(); ++r) {
     const int c = f.DeathCause[r];
     if (c == NoDeath)
       continue;
-    ++dead;
+    deathHours.push_back(f.DeathHour[r]);
     deadAtStart += f.DeathHour[r] == 0;
-    auto &first = firstHour[static_cast<std::size_t>(c)];
     ++byCause[static_cast<std::size_t>(c)];
-    if (first < 0 || f.DeathHour[r] < first)
-      first = f.DeathHour[r];
   }
   if (deadAtStart == f.Runs)
     return "Студент умер: игра окончена.";
+  const int dead = static_cast<int>(deathHours.size());
 
   const bool toSession = f.SessionHour > 0 && f.Hours == f.SessionHour;
   const std::string span = toSession              ? "до сессии"
@@ -408,6 +406,15 @@ std::string ForecastSentences(const TForecast &f) {
     text = toSession ? "До сессии студент доживает во всех прогонах."
                      : "Студент живёт " + span + " во всех прогонах.";
   } else {
+    // The typical death is the middle one of the runs that die; the earliest alone would read
+    // like the day he dies.
+    std::sort(deathHours.begin(), deathHours.end());
+    const int typical = deathHours[(deathHours.size() - 1) / 2];
+    const int earliest = deathHours.front();
+    text = typical == earliest
+               ? "Студент может умереть через " + DurationText(earliest) + "."
+               : "Студент может умереть: чаще всего — через " + DurationText(typical) +
+                     "; самое раннее — через " + DurationText(earliest) + ".";
     // The commonest death first; ties go to the level the death check names first.
     std::array<int, VitalCount> order{};
     for (std::size_t k = 0; k < order.size(); ++k)
@@ -415,24 +422,21 @@ std::string ForecastSentences(const TForecast &f) {
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
       return byCause[static_cast<std::size_t>(a)] > byCause[static_cast<std::size_t>(b)];
     });
-    const auto main = static_cast<std::size_t>(order[0]);
-    text = "Через " + DurationText(firstHour[main]) + " студент может умереть " +
-           DeathWords(order[0]) + ": так кончается " +
-           std::to_string(Per100(byCause[main], f.Runs)) + " из 100 прогонов.";
-    std::string others;
-    for (std::size_t i = 1; i < order.size(); ++i) {
-      const auto c = static_cast<std::size_t>(order[i]);
-      if (byCause[c] == 0)
+    // Each run is one life he may live: the causes are shares of them, not a promise.
+    std::string causes;
+    for (const int cause : order) {
+      const int n = byCause[static_cast<std::size_t>(cause)];
+      if (n == 0)
         break;
-      others += std::string(others.empty() ? "" : ", ") + DeathWords(order[i]) + " (" +
-                std::to_string(Per100(byCause[c], f.Runs)) + " из 100)";
+      const int share = Per100(n, f.Runs);
+      const char *runs = share % 10 == 1 && share % 100 != 11 ? " прогоне" : " прогонах";
+      causes += std::string(causes.empty() ? "" : ", ") + "в " + std::to_string(share) +
+                (causes.empty() ? runs : "") + " из 100 — " + DeathWords(cause);
     }
-    if (!others.empty())
-      text += " Реже — " + others + ".";
+    text += " Одна жизнь кончается по-разному: " + causes + ".";
     if (dead < f.Runs)
-      text += toSession ? " До сессии доживает " : " Живым " + span + " проходит ";
-    if (dead < f.Runs)
-      text += std::to_string(Per100(f.Runs - dead, f.Runs)) + " из 100.";
+      text += (toSession ? " До сессии доживает " : " Живым " + span + " проходит ") +
+              std::to_string(Per100(f.Runs - dead, f.Runs)) + " из 100.";
     else
       text += " Не выживает ни один прогон.";
   }
@@ -463,7 +467,9 @@ std::string ActionHourText(const TStudent &s, int n) {
       parts += "\u2026" + Signed(hi);
   }
   std::string text = "За час: " + (parts.empty() ? std::string("ничего не меняется") : parts);
-  if (a.MayStartAt(s.Hour))
+  if (s.Over)
+    text += "\nИгра окончена: начните новую или откройте сохранённую.";
+  else if (a.MayStartAt(s.Hour))
     text += "\nМожно начать сейчас.";
   else if (a.StartFrom == a.StartTo)
     text += "\nСейчас начать нельзя.";

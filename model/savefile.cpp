@@ -150,6 +150,7 @@ void TStudent::LoadFromFile(const std::string &fileName) {
   // The clock starts before the day is applied: a save made on day 120 holds its session inside
   // this call, and the session alone then decides whether the clock runs (an expelled student's
   // game stays over).
+  Over = false;
   if (Hooks.StartClock)
     Hooks.StartClock();
   SetDay(Get32(rec, 28));

@@ -52,6 +52,7 @@ void TStudent::AssignGame(const TStudent &o) {
   Plan = o.Plan;
   Marks = o.Marks;
   Played = o.Played;
+  Over = o.Over;
   Name = o.Name;
   Univer = o.Univer;
   ActionLeft = o.ActionLeft;
@@ -167,6 +168,7 @@ void TStudent::SetAltState(const TShortString<255> &v) {
 }
 
 void TStudent::NewGame() {
+  Over = false;
   for (auto &day : Plan)
     day.fill(TPlanCell{});
   for (int day = 0; day < 7; ++day) {
@@ -198,7 +200,7 @@ void TStudent::NewGame() {
 }
 
 bool TStudent::StartAction(int n) {
-  if (n < 1 || n > 23 || !Actions[static_cast<std::size_t>(n)])
+  if (Over || n < 1 || n > 23 || !Actions[static_cast<std::size_t>(n)])
     return false;
   const TAction &a = *Actions[static_cast<std::size_t>(n)];
   if (!a.MayStartAt(Hour))

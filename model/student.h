@@ -79,6 +79,9 @@ public:
   TPlan Plan{};
   TMarks Marks{};
   std::uint8_t Played = 0;
+  // Set by GameOver, cleared by a new game or a load: a dead or expelled student does nothing
+  // more. Never saved.
+  bool Over = false;
   TShortString<20> Name;
   TShortString<6> Univer;
   std::uint8_t ActionLeft = 0;
@@ -173,7 +176,8 @@ public:
   // "а" after "КИТЕП". UTF-8.
   std::string MainCaption() const;
 
-  // Starts action n from the action panel (which offers 1..22) when the current hour allows it.
+  // Starts action n from the action panel (which offers 1..22) when the current hour allows it
+  // and the game is not over.
   bool StartAction(int n);
 
   // R(n): uniform 0..n-1; R(0) = R(1) = 0.

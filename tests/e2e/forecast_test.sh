@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The forecast window in the running game: opened from the pop-up menu's Действия for a new
 # student on the default plan, then following a student whose saved plan feeds him, opened from
-# the file menu. Screenshots of both are kept in the folder given.
+# the file menu, the pointer showing the values of an hour. Screenshots are kept in the folder
+# given.
 set -uo pipefail
 qo=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 shots=$2
@@ -20,12 +21,7 @@ game=$!
 e2e_enter
 
 # Right click in the window: the pop-up menu, its Действия, the item after Планирование.
-eval "$(xdotool getwindowgeometry --shell "$main")"
-xdotool mousemove $((X + 150)) $((Y + 200)) click 3
-sleep 0.5
-xdotool key Down Right Down Return
-forecast=""
-wait_for 10 has_window '^Прогноз$' && forecast=$(find_window '^Прогноз$')
+e2e_open_forecast 150 200
 check "the forecast window opens from the pop-up menu" test -n "$forecast"
 check "the main window stays open beside it" has_window '^Студент .* из '
 sleep 2 # the forecast comes in off the window thread
@@ -73,6 +69,17 @@ xdotool type --delay 20 "$work/fed.qo"
 xdotool key Return
 sleep 3
 import -window root "$shots/forecast-fed-student.png"
+# The pointer over the levels' chart: the values of its hour.
+forecast=$(find_window '^Прогноз$')
+if [ -n "$forecast" ]; then
+  xdotool windowactivate --sync "$forecast" 2>/dev/null
+  eval "$(xdotool getwindowgeometry --shell "$forecast")"
+  xdotool mousemove $((X + WIDTH / 2)) $((Y + 150))
+  sleep 0.3
+  xdotool mousemove $((X + WIDTH / 2 + 4)) $((Y + 152))
+  sleep 1.5
+  import -window root "$shots/forecast-values.png"
+fi
 check "the game goes on after the load" kill -0 "$game"
 
 e2e_finish

@@ -3,7 +3,9 @@
 //            tests see the alarm and the 7:00 wake-up within seconds;
 //   thirsty: beer down to 20, a game hour of a minute, automatic save off, so that the game loaded
 //            with it sits in the alarm state (the tray icon blinking) for the idle probe without
-//            the student dying in it.
+//            the student dying in it;
+//   dying:   beer at 0 at 5:00 in his sleep, which gives none back, one second a game hour and
+//            no automatic save, so that the game ends at the first hour.
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -13,8 +15,9 @@
 int main(int argc, char **argv) {
   const bool hungry = argc == 3 && std::strcmp(argv[1], "hungry") == 0;
   const bool thirsty = argc == 3 && std::strcmp(argv[1], "thirsty") == 0;
-  if (!hungry && !thirsty) {
-    std::fprintf(stderr, "usage: %s hungry|thirsty FILE\n", argv[0]);
+  const bool dying = argc == 3 && std::strcmp(argv[1], "dying") == 0;
+  if (!hungry && !thirsty && !dying) {
+    std::fprintf(stderr, "usage: %s hungry|thirsty|dying FILE\n", argv[0]);
     return 2;
   }
   TStudent s;
@@ -28,6 +31,11 @@ int main(int argc, char **argv) {
     s.Hour = 5;
     s.HourSeconds = 1;
     s.AutoSave = 1;
+  } else if (dying) {
+    s.Beer = 0;
+    s.Hour = 5;
+    s.HourSeconds = 1;
+    s.AutoSave = 0;
   } else {
     s.SetBeer(20);
     s.HourSeconds = 60;

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The game in the tray of a real (virtual) desktop with a notification service and, where one
 # can be started, a sound server with a null sink: a hungry student opened with Ctrl+O raises
-# the alarm, which comes as a desktop notification naming the low level and sounds through the
-# sound theme; the Pause key greys the tray icon and marks the hint, the Space bar ends the
-# pause. Screenshots are kept in the folder given.
+# the alarm, which comes as a desktop notification naming the low level, replaced in place as
+# the level falls, and sounds through the sound theme; the Pause key greys the tray icon and
+# marks the hint, the Space bar ends the pause; Ctrl+Q withdraws the alarm's notification.
+# Screenshots are kept in the folder given.
 set -uo pipefail
 qo=$(realpath "$1")
 make_save=$(realpath "$2")
@@ -84,6 +85,25 @@ import -window root "$shots/tray-notification.png"
 grep -A5 'member=Notify' "$work/notifications.log" | sed -n 's/^ *string "\(.*\)"/  \1/p' |
   sort -u | sed 's/^/notification:/'
 
+# One alarm at a time: as fullness falls the alarm's text changes, and each later notification
+# names the first one's id to replace it; the notification service shows one.
+alarm_calls() { # "replaces body" of each alarm notification asked for
+  awk '/member=Notify/ { n = 1; next }
+       n == 2 { replaces = $2 }
+       n == 5 { sub(/^ *string "/, ""); sub(/"$/, ""); if ($0 ~ /^Тревога/) print replaces, $0 }
+       n { n++ }' "$work/notifications.log"
+}
+replaced() { alarm_calls | awk '$1 != 0 { found = 1 } END { exit !found }'; }
+check "a changed alarm replaces its notification" wait_for 20 replaced
+alarm_calls | sed 's/^/alarm notification (replaces, text): /'
+check "the alarm's first notification alone is new" \
+  test "$(alarm_calls | awk '$1 == 0' | wc -l)" -eq 1
+sleep 0.5
+if command -v dunstctl >/dev/null; then
+  check "one notification on screen" test "$(dunstctl count displayed)" -eq 1
+fi
+import -window root "$shots/tray-notification-replaced.png"
+
 if [ -n "$sound" ]; then
   played() { grep -q "event.id = \"$1\"" "$work/sounds.log"; }
   # The wake-up at 7:00 once, the alarm at every game hour while it lasts.
@@ -115,5 +135,17 @@ xdotool windowactivate --sync "$main" 2>/dev/null
 xdotool key space
 coloured() { ! grey; }
 check "the Space bar ends the pause" wait_for 5 coloured
+
+# Ctrl+Q, and "Нет" to the save question: the game ends, and its alarm's notification with it.
+xdotool windowactivate --sync "$main" 2>/dev/null
+xdotool key ctrl+q
+if wait_for 5 has_window '^Quillo$'; then
+  xdotool windowactivate --sync "$(find_window '^Quillo$')" 2>/dev/null
+  xdotool key Tab Return
+fi
+ended() { ! kill -0 "$game" 2>/dev/null; }
+check "Ctrl+Q ends the game" wait_for 10 ended
+withdrawn() { grep -q 'member=CloseNotification' "$work/notifications.log"; }
+check "the alarm's notification is withdrawn" wait_for 5 withdrawn
 
 e2e_finish

@@ -205,4 +205,20 @@ TEST_F(ActionPanelTest, HoveringTellsWhatAnHourOfTheActionDoes) {
       << "worked out afresh for the hour";
 }
 
+// Once the game is over the panel starts nothing, and says why instead of the hour's window.
+TEST_F(ActionPanelTest, AfterTheGameIsOverNothingStarts) {
+  S.Hour = 14;
+  S.GameOver();
+  StateEvents = 0;
+  Act->HighlightAction(Act->ActionLabel(1));
+  EXPECT_TRUE(Act->ActionLabel(1)->toolTip().endsWith(
+      "Игра окончена: начните новую или откройте сохранённую."))
+      << Act->ActionLabel(1)->toolTip().toStdString();
+  QTest::mousePress(Act->ActionLabel(1), Qt::LeftButton);
+  EXPECT_EQ(S.State, 9);
+  EXPECT_EQ(StateEvents, 0);
+  EXPECT_TRUE(LooksPressed(1)) << "the click itself is still acknowledged";
+  QTest::mouseRelease(Act->ActionLabel(1), Qt::LeftButton);
+}
+
 } // namespace

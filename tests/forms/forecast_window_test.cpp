@@ -3,12 +3,18 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QLineSeries>
+#include <QScreen>
+#include <QToolTip>
+#include <QValueAxis>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
+#include <map>
 #include <gtest/gtest.h>
 
 #include "QoClasses.h"
@@ -57,13 +63,132 @@ struct ForecastWindowTest : ::testing::Test {
 TEST_F(ForecastWindowTest, LaysOutTheWindow) {
   EXPECT_EQ(W->windowTitle(), "Прогноз");
   EXPECT_FALSE(W->isModal());
-  for (const char *name : {"Chart", "DeadChart"})
+  for (const char *name : {"Chart", "MoneyChart", "DeadChart"})
     EXPECT_NE(W->findChild<QChartView *>(name), nullptr) << name;
   EXPECT_EQ(W->findChild<QRadioButton *>("rbWeek")->text(), "Неделя");
   EXPECT_TRUE(W->findChild<QRadioButton *>("rbWeek")->isChecked());
   EXPECT_EQ(W->findChild<QRadioButton *>("rbSession")->text(), "До сессии");
   EXPECT_EQ(W->findChild<QPushButton *>("bClose")->text(), "Закрыть");
   EXPECT_EQ(W->Shown().Runs, 0) << "nothing is forecast before the window is shown";
+}
+
+// Money and knowledge are drawn beneath the levels, each line by its name, from where he stands.
+TEST_F(ForecastWindowTest, MoneyAndKnowledgeHaveAChartOfTheirOwn) {
+  FeedingPlan(S);
+  S.SetMoney(70);
+  S.SetKnowledge(12);
+  Open();
+  QChart *chart = W->findChild<QChartView *>("MoneyChart")->chart();
+  std::map<QString, QLineSeries *> lines;
+  for (QAbstractSeries *series : chart->series())
+    if (auto *line = qobject_cast<QLineSeries *>(series); line && !line->name().isEmpty())
+      lines[line->name()] = line;
+  ASSERT_EQ(lines.size(), 2u);
+  const struct {
+    const char *name;
+    TSeries series;
+    std::int32_t now;
+    Qt::Alignment side;
+  } cases[] = {{"Деньги (слева)", TSeries::Money, 70, Qt::AlignLeft},
+               {"Знания (справа)", TSeries::Knowledge, 12, Qt::AlignRight}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    QLineSeries *line = lines[QString::fromUtf8(c.name)];
+    ASSERT_NE(line, nullptr);
+    ASSERT_EQ(line->count(), WeekHours + 1);
+    EXPECT_EQ(line->at(0).y(), c.now);
+    const auto g = static_cast<std::size_t>(c.series);
+    EXPECT_EQ(line->at(WeekHours).y(), W->Shown().Spread[WeekHours][g].P50);
+    const auto axes = line->attachedAxes();
+    const auto vertical = std::find_if(axes.begin(), axes.end(), [](QAbstractAxis *a) {
+      return a->orientation() == Qt::Vertical;
+    });
+    ASSERT_NE(vertical, axes.end());
+    EXPECT_EQ((*vertical)->alignment(), c.side);
+    auto *range = qobject_cast<QValueAxis *>(*vertical);
+    for (int h = 0; h <= WeekHours; ++h) {
+      const TSpread &p = W->Shown().Spread[static_cast<std::size_t>(h)][g];
+      ASSERT_GE(p.P10, range->min()) << h;
+      ASSERT_LE(p.P90, range->max()) << h;
+    }
+  }
+  // The levels of a fed student stay above the alarm: the room beneath goes to his lines.
+  const auto levels = qobject_cast<QValueAxis *>(
+      W->findChild<QChartView *>("Chart")->chart()->axes(Qt::Vertical).first());
+  EXPECT_EQ(levels->min(), 30);
+  SetUp();
+  Open();
+  const auto hungry = qobject_cast<QValueAxis *>(
+      W->findChild<QChartView *>("Chart")->chart()->axes(Qt::Vertical).first());
+  EXPECT_EQ(hungry->min(), 0);
+}
+
+// Under the pointer, on any of the charts: the hour and each line's middle value and band.
+TEST_F(ForecastWindowTest, ThePointerShowsTheValuesOfItsHour) {
+  S.SetMoney(50);
+  S.Hour = 13;
+  Open();
+  const std::string now = W->ValuesAt(0).toStdString();
+  EXPECT_EQ(now.rfind("Сейчас: Пт 1.09, 13:00\nНастрой: ", 0), 0u) << now;
+  EXPECT_NE(now.find("\nДеньги: 50 (50…50)\n"), std::string::npos) << now;
+  EXPECT_NE(now.find("\nУмерло: 0 из 256 прогонов"), std::string::npos) << now;
+  const std::string later = W->ValuesAt(11).toStdString();
+  EXPECT_EQ(later.rfind("Через 11 часов: Сб 2.09, 0:00\n", 0), 0u) << later;
+  const TSpread &food = W->Shown().Spread[11][static_cast<std::size_t>(TSeries::Food)];
+  EXPECT_NE(later.find(QStringLiteral("Жрачка: %1 (%2…%3)")
+                           .arg(food.P50)
+                           .arg(food.P10)
+                           .arg(food.P90)
+                           .toStdString()),
+            std::string::npos)
+      << later;
+  EXPECT_EQ(W->ValuesAt(WeekHours + 1), QString());
+
+  for (const char *name : {"Chart", "MoneyChart", "DeadChart"}) {
+    SCOPED_TRACE(name);
+    auto *view = W->findChild<QChartView *>(name);
+    const QRectF plot = view->chart()->plotArea();
+    const QPoint middle = view->mapFromScene(plot.center());
+    QHelpEvent rest(QEvent::ToolTip, middle, view->viewport()->mapToGlobal(middle));
+    QCoreApplication::sendEvent(view->viewport(), &rest);
+    EXPECT_EQ(QToolTip::text(), W->ValuesAt(WeekHours / 2));
+    // While shown it follows the pointer, to the last hour at the plot's right edge.
+    const QPoint end = view->mapFromScene(QPointF(plot.right() - 0.5, plot.center().y()));
+    QMouseEvent move(QEvent::MouseMove, QPointF(end), view->viewport()->mapToGlobal(end),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view->viewport(), &move);
+    EXPECT_EQ(QToolTip::text(), W->ValuesAt(WeekHours));
+    QToolTip::hideText();
+  }
+}
+
+// The window fits whatever room the screen leaves it: its sentences and «Закрыть» stay whole.
+TEST_F(ForecastWindowTest, FitsTheScreenAndKeepsItsSentencesAndCloseInView) {
+  const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_LE(W->width(), free.width());
+  EXPECT_LE(W->height(), free.height());
+  const QSize least = W->minimumSizeHint();
+  // What a 1280 × 800 screen at scale 2 leaves, less a title bar.
+  EXPECT_LE(least.width(), 640);
+  EXPECT_LE(least.height(), 400 - 36);
+  Open();
+  const QSize sizes[] = {{600, 660}, {640, 364}, {least.width(), least.height()}, {900, 900}};
+  for (const QSize &size : sizes) {
+    SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+    W->resize(size);
+    QCoreApplication::processEvents();
+    const QRect inside = W->rect();
+    auto *sentences = W->findChild<QLabel *>("Sentences");
+    auto *close = W->findChild<QPushButton *>("bClose");
+    EXPECT_TRUE(inside.contains(QRect(close->mapTo(W.get(), QPoint()), close->size())));
+    EXPECT_TRUE(inside.contains(QRect(sentences->mapTo(W.get(), QPoint()), sentences->size())));
+    EXPECT_GE(sentences->height(), sentences->heightForWidth(sentences->width()));
+    for (const char *name : {"Chart", "MoneyChart", "DeadChart"}) {
+      auto *view = W->findChild<QChartView *>(name);
+      EXPECT_GT(view->chart()->plotArea().height(), 10) << name;
+      EXPECT_LE(view->chart()->plotArea().right(), view->width()) << name;
+    }
+  }
 }
 
 TEST_F(ForecastWindowTest, SentencesForCraftedStudents) {
@@ -73,12 +198,14 @@ TEST_F(ForecastWindowTest, SentencesForCraftedStudents) {
     const char *Horizon;
     const char *Begins, *Contains;
   } cases[] = {
-      {"a new student on the default plan", [](TStudent &) {}, "rbWeek", "Через 2 дня",
-       "Не выживает ни один прогон."},
+      {"a new student on the default plan", [](TStudent &) {}, "rbWeek",
+       "Студент может умереть: чаще всего — через ", "; самое раннее — через 2 дня"},
       {"a student fed by the plan", FeedingPlan, "rbWeek",
        "Студент живёт всю неделю во всех прогонах.", ""},
       {"a dead student", [](TStudent &s) { s.SetBeer(0); }, "rbWeek",
        "Студент умер: игра окончена.", ""},
+      {"an expelled student", [](TStudent &s) { s.GameOver(); }, "rbWeek",
+       "Студент отчислен: игра окончена.", ""},
       {"a learned student the evening before the session",
        [](TStudent &s) {
          FeedingPlan(s);

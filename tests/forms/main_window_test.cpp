@@ -21,6 +21,7 @@
 #include "QoClasses.h"
 #include "action_panel.h"
 #include "add_action_dialog.h"
+#include "desktop_notification.h"
 #include "file_dialog.h"
 #include "forecast_window.h"
 #include "gauge.h"
@@ -115,7 +116,10 @@ struct MainWindowTest : ::testing::Test {
   std::deque<QMessageBox::StandardButton> Answers;
   int Beeps = 0;
   QStringList Played; // theme sounds by name
-  QStringList Notes;  // desktop notifications, "summary | body"
+  // The notification service's calls: "summary | body" for a new one, "#id summary | body"
+  // for one replaced, "close #id" for one withdrawn; the ids it gives count from 1.
+  QStringList Notes;
+  quint32 LastNote = 0;
 
   void SetUp() override {
     Boxes.clear();
@@ -141,9 +145,14 @@ struct MainWindowTest : ::testing::Test {
       return true;
     };
     W->Sounds.Bell = [] { ADD_FAILURE() << "the X bell rang though the theme sound played"; };
-    W->Notify = [this](const QString &summary, const QString &body) {
-      Notes << summary + QStringLiteral(" | ") + body;
+    LastNote = 0;
+    W->Notifier->Notify = [this](quint32 replaces, const QString &summary, const QString &body,
+                                 const TNotifier::TShown &shown) {
+      const QString text = summary + QStringLiteral(" | ") + body;
+      Notes << (replaces ? QStringLiteral("#%1 ").arg(replaces) + text : text);
+      shown(replaces ? replaces : ++LastNote);
     };
+    W->Notifier->Close = [this](quint32 id) { Notes << QStringLiteral("close #%1").arg(id); };
     W->OpenD.Choose = [](const QString &) -> QString {
       ADD_FAILURE() << "unexpected open dialog";
       return {};
@@ -1054,7 +1063,8 @@ TEST_F(MainWindowTest, NotificationsAreOffUntilTickedAndTellTheAlarmDeathAndSess
     TModalCloser closer;
     S().SetDay(120);
   }
-  EXPECT_EQ(Notes, QStringList{"Студент Вася | Началась сессия"});
+  // The session's hour changes find no level low: the alarm's notice goes.
+  EXPECT_EQ(Notes, (QStringList{"Студент Вася | Началась сессия", "close #1"}));
 
   Notes.clear();
   S().Hmm = 0;
@@ -1065,6 +1075,226 @@ TEST_F(MainWindowTest, NotificationsAreOffUntilTickedAndTellTheAlarmDeathAndSess
   }
   EXPECT_EQ(Notes, (QStringList{"Студент Вася | Студент умер от голода :-(",
                                 "Студент Вася | Студент умер от недостатка любви :-("}));
+}
+
+// After the game's own boxes, one question; each answer does what its menu item does, and
+// until one starts a game the dead student does nothing.
+TEST_F(MainWindowTest, AfterADeathOneQuestionOffersANewGameASavedOneOrTheEnd) {
+  const struct {
+    const char *name;
+    QMessageBox::StandardButton answer;
+    bool over;   // the game stays over
+    bool closed; // the program ends
+    int money;
+  } cases[] = {
+      {"Новая игра", QMessageBox::Yes, false, false, 50},
+      {"Открыть…", QMessageBox::Open, false, false, 222},
+      {"Закрыть", QMessageBox::Close, true, true, 10},
+      {"Escape", QMessageBox::Cancel, true, false, 10},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    WriteOtherStudent(InWorkFolder("second.qo"));
+    W->OpenD.Choose = [](const QString &) { return InWorkFolder("second.qo"); };
+    MakeRunning();
+    S().SetHour(13);
+    S().SetMoney(10);
+    S().ActionLeft = 0; // the hour idles, and feeds nobody
+    S().Food = 0;
+    Boxes.clear();
+    Answers = {QMessageBox::Ok, QMessageBox::Ok, c.answer};
+    if (c.answer == QMessageBox::Yes)
+      AcceptNextModal();
+    Tick();
+    ASSERT_EQ(Boxes.size(), 3u);
+    EXPECT_EQ(Boxes[0].Text, "Игра окончена!");
+    EXPECT_EQ(Boxes[1].Text, "Студент умер от голода :-(");
+    EXPECT_EQ(Boxes[2].Kind, TBoxKind::Question);
+    EXPECT_EQ(Boxes[2].Captions, (QStringList{"Новая игра", "Открыть…", "Закрыть"}));
+    EXPECT_EQ(Boxes[2].Buttons, QMessageBox::Yes | QMessageBox::Open | QMessageBox::Close);
+    EXPECT_EQ(S().Over, c.over);
+    EXPECT_EQ(W->isVisible(), !c.closed);
+    EXPECT_EQ(W->Timer1->isActive(), !c.over);
+    EXPECT_EQ(S().Money, c.money);
+    if (!c.over)
+      continue;
+    // Over: the panel refuses, the picture and the state stay those of the end.
+    EXPECT_EQ(Picture(), "big/kapec.jpg");
+    const QString state = Text("State");
+    W->ToggleActionPanel();
+    const std::int32_t stateBefore = S().State;
+    W->FAct->PressAction(W->FAct->ActionLabel(1));
+    W->FAct->ReleaseAction(W->FAct->ActionLabel(1));
+    EXPECT_EQ(S().State, stateBefore);
+    EXPECT_EQ(Text("State"), state);
+    EXPECT_EQ(Picture(), "big/kapec.jpg");
+    // And nothing asks to save a game that is over.
+    Boxes.clear();
+    EXPECT_TRUE(W->close());
+    EXPECT_TRUE(Boxes.empty());
+  }
+}
+
+// Two causes in one hour: both told as the game tells them, then the question once.
+TEST_F(MainWindowTest, TwoDeathsInOneHourAskOnce) {
+  MakeRunning();
+  S().ActionLeft = 0;
+  S().Health = 0;
+  S().Hmm = 0;
+  Tick();
+  QStringList texts;
+  for (const TBoxRequest &b : Boxes)
+    texts << b.Text;
+  ASSERT_EQ(texts.size(), 5);
+  EXPECT_EQ(texts.mid(0, 4),
+            (QStringList{"Игра окончена!", "Студент умер от плохой жизни :-(", "Игра окончена!",
+                         "Студент умер от недостатка любви :-("}));
+  EXPECT_EQ(Boxes[4].Kind, TBoxKind::Question);
+}
+
+// The expulsion ends the game the same way, whether it comes with the hour or inside a load.
+TEST_F(MainWindowTest, AfterAnExpulsionTheSameQuestion) {
+  TModalCloser closer; // the session's own windows
+  MakeRunning();
+  S().SetDay(119);
+  S().SetHour(23);
+  S().SetKnowledge(0);
+  Answers = {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Cancel};
+  Tick();
+  ASSERT_EQ(Boxes.size(), 4u);
+  EXPECT_EQ(Boxes[1].Text, "Студент сдал плохо сессию и был выгнан из университета!");
+  EXPECT_EQ(Boxes[2].Text, "Игра окончена!");
+  EXPECT_EQ(Boxes[3].Kind, TBoxKind::Question);
+  EXPECT_TRUE(S().Over);
+  EXPECT_FALSE(W->Timer1->isActive());
+
+  // A save of that day, opened: its session is held in the load, and ends the game again.
+  {
+    TStudent due;
+    due.CreateActions();
+    due.NewGame();
+    due.Day = 120;
+    due.SaveToFile(QFile::encodeName(InWorkFolder("first.qo")).toStdString());
+  }
+  W->OpenD.Choose = [](const QString &) { return InWorkFolder("first.qo"); };
+  Boxes.clear();
+  Answers = {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Cancel};
+  W->OpenGame();
+  ASSERT_FALSE(Boxes.empty());
+  EXPECT_EQ(Boxes.back().Kind, TBoxKind::Question);
+  EXPECT_TRUE(S().Over);
+}
+
+// No game hour passes while a save question waits for its answer; the answer acts as before.
+TEST_F(MainWindowTest, NoHourPassesUnderASaveQuestion) {
+  const struct {
+    const char *item;
+  } cases[] = {{"N19"}, {"N8"}, {"N11"}, {"N18"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.item);
+    MakeRunning();
+    S().SetHour(14);
+    int hoursSeen = -1;
+    SetBoxResponder([&](const TBoxRequest &r) {
+      Boxes.push_back(r);
+      for (int i = 0; i < 3; ++i)
+        Tick();
+      hoursSeen = S().Hour;
+      return QMessageBox::Cancel;
+    });
+    Boxes.clear();
+    Item(c.item)->trigger();
+    ASSERT_NO_FATAL_FAILURE(ExpectSaveQuestion(true));
+    EXPECT_EQ(hoursSeen, 14);
+    EXPECT_TRUE(W->isVisible());
+    Tick(); // Cancel: the game goes on
+    EXPECT_EQ(S().Hour, 15);
+  }
+
+  // "Да" with no file yet: nor under the save dialog it brings up.
+  MakeRunning();
+  S().SetHour(14);
+  int hoursSeen = -1;
+  SetBoxResponder([](const TBoxRequest &) { return QMessageBox::Yes; });
+  W->SaveD.Choose = [&](const QString &) {
+    for (int i = 0; i < 3; ++i)
+      Tick();
+    hoursSeen = S().Hour;
+    return QString();
+  };
+  EXPECT_TRUE(W->close()) << "the dialog cancelled, the close goes ahead";
+  EXPECT_EQ(hoursSeen, 14);
+}
+
+// The alarm is one notification: replaced in place as the low levels change, withdrawn when
+// none is low; deaths and the session come as their own.
+TEST_F(MainWindowTest, TheAlarmIsOneNotificationReplacedAndWithdrawn) {
+  TurnOnNotifications();
+  S().Name = TShortString<20>::FromUtf8("Вася");
+  const struct {
+    const char *name;
+    std::int32_t food, beer;
+    QStringList calls;
+  } hours[] = {
+      {"fullness low", 20, 80, {"Студент Вася | Тревога: Жрачка 20%"}},
+      {"lower", 18, 80, {"#1 Студент Вася | Тревога: Жрачка 18%"}},
+      {"the same, the blink off", 18, 80, {}},
+      {"beer too", 18, 25, {"#1 Студент Вася | Тревога: Жрачка 18%, Пиво 25%"}},
+      {"all fed", 90, 80, {"close #1"}},
+      {"still fed", 90, 80, {}},
+      {"low again: a new one", 90, 30, {"Студент Вася | Тревога: Пиво 30%"}},
+  };
+  int hour = 2;
+  for (const auto &h : hours) {
+    SCOPED_TRACE(h.name);
+    Notes.clear();
+    S().SetFood(h.food);
+    S().SetBeer(h.beer);
+    S().SetHour(++hour);
+    EXPECT_EQ(Notes, h.calls);
+  }
+  Notes.clear();
+  S().Food = 0;
+  S().CheckDeath();
+  EXPECT_EQ(Notes, (QStringList{"close #2", "Студент Вася | Студент умер от голода :-("}));
+}
+
+// While the service has not answered yet, the changes wait for its id: never a second alarm.
+TEST(Notifier, ChangesWhileTheServiceAnswersNameItsId) {
+  TNotifier n;
+  QStringList calls;
+  std::vector<TNotifier::TShown> waiting;
+  n.Notify = [&](quint32 replaces, const QString &, const QString &body, TNotifier::TShown shown) {
+    calls << QStringLiteral("%1 %2").arg(replaces).arg(body);
+    waiting.push_back(std::move(shown));
+  };
+  n.Close = [&](quint32 id) { calls << QStringLiteral("close %1").arg(id); };
+
+  n.Stand("s", "a");
+  n.Stand("s", "b");
+  n.Stand("s", "c");
+  EXPECT_EQ(calls, QStringList{"0 a"});
+  waiting.back()(7);
+  EXPECT_EQ(calls, (QStringList{"0 a", "7 c"}));
+  n.Withdraw();
+  n.Stand("s", "c");
+  const TNotifier::TShown answer = waiting.back();
+  n.Send("s", "own"); // one of its own meanwhile
+  answer(7);
+  EXPECT_EQ(calls, (QStringList{"0 a", "7 c", "0 own"}))
+      << "back to what it shows: nothing to send";
+  n.Withdraw();
+  EXPECT_EQ(calls.back(), "close 7");
+
+  calls.clear();
+  n.Stand("s", "d");
+  n.Withdraw();
+  waiting.back()(9);
+  EXPECT_EQ(calls, (QStringList{"0 d", "close 9"}));
+  n.Withdraw();
+  EXPECT_EQ(calls.back(), "close 9") << "nothing stands";
 }
 
 TEST_F(MainWindowTest, TheNotificationSettingIsTheProgramsAndOutlivesARestart) {
@@ -1135,7 +1365,8 @@ TEST_F(MainWindowTest, PauseStopsTheClockMarksTheTrayAndSurvivesIt) {
   QTest::keyClick(W->windowHandle(), Qt::Key_Pause);
   ASSERT_TRUE(W->Paused());
   EXPECT_TRUE(Item("Pause")->isChecked());
-  // The first line ends with the mark; the time label keeps its text.
+  // The caption and the hint's first line end with the mark; the time label keeps its text.
+  EXPECT_EQ(W->windowTitle(), "Студент Вася из КИТЕПа (пауза)");
   EXPECT_EQ(W->TrayIcon1->Hint(), QString(hint).replace("Вася\n", "Вася (пауза)\n"));
   EXPECT_TRUE(W->TrayIcon1->Hint().startsWith("Студент Вася (пауза)\n\r"));
   const QImage grey = W->TrayIcon1->ShownIcon().pixmap(32).toImage();
@@ -1165,6 +1396,7 @@ TEST_F(MainWindowTest, PauseStopsTheClockMarksTheTrayAndSurvivesIt) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(W.get()));
   QTest::keyClick(W->windowHandle(), Qt::Key_Space);
   EXPECT_FALSE(W->Paused());
+  EXPECT_EQ(W->windowTitle(), "Студент Вася из КИТЕПа");
   EXPECT_EQ(W->TrayIcon1->Hint(), hint);
   EXPECT_EQ(W->TrayIcon1->ShownIcon().pixmap(32).toImage(), colour);
   Tick();

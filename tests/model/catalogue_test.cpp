@@ -1,4 +1,7 @@
 // The action catalogue: texts, limits, start windows, bonus.
+#include <filesystem>
+#include <functional>
+
 #include "model_fixture.h"
 
 namespace {
@@ -95,6 +98,38 @@ TEST_F(StudentTest, StartActionInsideAndOutsideItsWindow) {
   EXPECT_TRUE(S.StartAction(3)) << "pressing again restarts it";
   EXPECT_EQ(S.ActionLeft, 7);
   EXPECT_EQ(stateEvents, 2);
+}
+
+// A dead or expelled student does nothing more until a new game or a load.
+TEST_F(StudentTest, NoActionStartsOnceTheGameIsOver) {
+  const std::string save = (std::filesystem::temp_directory_path() / "over_test.qo").string();
+  S.SaveToFile(save);
+  const struct {
+    const char *Name;
+    std::function<void(TStudent &)> Then;
+    bool Starts;
+  } cases[] = {
+      {"game over", [](TStudent &) {}, false},
+      {"new game", [](TStudent &s) { s.NewGame(); }, true},
+      {"load", [&save](TStudent &s) { s.LoadFromFile(save); }, true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    S.SetState(9);
+    S.GameOver();
+    int stateEvents = 0;
+    S.OnChangeState = [&](TStudent &) { ++stateEvents; };
+    c.Then(S);
+    stateEvents = 0;
+    S.ActionLeft = 3;
+    S.Hour = 14;
+    EXPECT_EQ(S.StartAction(1), c.Starts);
+    EXPECT_EQ(S.State, c.Starts ? 1 : 9);
+    EXPECT_EQ(S.ActionLeft, c.Starts ? 4 : 3);
+    EXPECT_EQ(stateEvents, c.Starts ? 1 : 0);
+    S.OnChangeState = {};
+  }
+  std::filesystem::remove(save);
 }
 
 } // namespace

@@ -198,8 +198,8 @@ TEST(Forecast, IdlingWithoutFoodStarvesBeforeItsBound) {
   EXPECT_EQ(f.DeadBy(9), 0);
   EXPECT_EQ(f.Spread[20][static_cast<std::size_t>(TSeries::Food)].P90, 0);
   ExpectOrdered(f);
-  EXPECT_NE(ForecastSentences(f).find("от голода: так кончается 100 из 100 прогонов. Не "
-                                      "выживает ни один прогон."),
+  EXPECT_NE(ForecastSentences(f).find("в 100 прогонах из 100 — от голода. Не выживает ни один "
+                                      "прогон."),
             std::string::npos);
 }
 
@@ -292,7 +292,7 @@ TEST(Forecast, SentencesOnDeath) {
     const char *Expected;
   } cases[] = {
       {"already dead", [](TLiving &l) { l.S.SetHmm(0); }, "Студент умер: игра окончена."},
-      {"new student, default plan", [](TLiving &) {}, "Через 2 дня"},
+      {"new student, default plan", [](TLiving &) {}, "Студент может умереть: чаще всего — через "},
       // Two points of fullness an hour at the most.
       {"idling hungry", [](TLiving &l) {
          l.S.Plan = {};
@@ -300,8 +300,7 @@ TEST(Forecast, SentencesOnDeath) {
          l.S.CurrentEffect = &TStudent::DoIdle;
          l.S.SetFood(12);
        },
-       "Через 6 часов студент может умереть от голода: так кончается 100 из 100 прогонов. Не "
-       "выживает ни один прогон."},
+       "Студент может умереть: чаще всего — через "},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Name);
@@ -309,6 +308,47 @@ TEST(Forecast, SentencesOnDeath) {
     c.Setup(real);
     const std::string text = ForecastSentences(Forecast(real.S));
     EXPECT_EQ(text.rfind(c.Expected, 0), 0u) << text;
+  }
+}
+
+// The words for forecasts made by hand: the typical death beside the earliest, and the causes
+// as shares of the runs.
+TEST(Forecast, SentencesOfCraftedForecasts) {
+  constexpr int Love = static_cast<int>(TSeries::Hmm), Bored = static_cast<int>(TSeries::Happy),
+                Hunger = static_cast<int>(TSeries::Food);
+  // Ties go in the death check's order: hunger before boredom.
+  struct {
+    const char *Name;
+    std::vector<int> Hours, Causes; // per run; NoDeath for a run that lives
+    const char *Expected;
+  } cases[] = {
+      {"typical and earliest",
+       {66, 82, 82, 90, 100, 0, 0, 0, 0, 0},
+       {Love, Love, Bored, Love, Hunger, NoDeath, NoDeath, NoDeath, NoDeath, NoDeath},
+       "Студент может умереть: чаще всего — через 3 дня 10 часов; самое раннее — через 2 дня "
+       "18 часов. Одна жизнь кончается по-разному: в 30 прогонах из 100 — от недостатка любви, "
+       "в 10 из 100 — от голода, в 10 из 100 — от скуки. Живым всю неделю проходит 50 из 100."},
+      {"all alike", {6, 6}, {Hunger, Hunger},
+       "Студент может умереть через 6 часов. Одна жизнь кончается по-разному: в 100 прогонах "
+       "из 100 — от голода. Не выживает ни один прогон."},
+      {"one share in a hundred",
+       std::vector<int>(100, 30),
+       [] {
+         std::vector<int> c(100, NoDeath);
+         c[0] = Hunger;
+         return c;
+       }(),
+       "Студент может умереть через 1 день 6 часов. Одна жизнь кончается по-разному: в 1 "
+       "прогоне из 100 — от голода. Живым всю неделю проходит 99 из 100."},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    TForecast f;
+    f.Runs = static_cast<int>(c.Causes.size());
+    f.Hours = WeekHours;
+    f.DeathHour = c.Hours;
+    f.DeathCause = c.Causes;
+    EXPECT_EQ(ForecastSentences(f), c.Expected);
   }
 }
 
