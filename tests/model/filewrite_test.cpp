@@ -101,10 +101,20 @@ enum class TTemporaries { Unnamed, Named };
 const char *Name(TTemporaries t) { return t == TTemporaries::Unnamed ? "Unnamed" : "Named"; }
 void PrintTo(TTemporaries t, std::ostream *o) { *o << Name(t) << " temporaries"; }
 
+// The player's state folder, where journals of rewrites in place go when the file's own folder
+// takes no new file, is a folder of the test's own.
 struct FileWriteTest : ::testing::TestWithParam<TTemporaries> {
   TTempDir Dir;
-  void SetUp() override { SetUnnamedTemporaries(GetParam() == TTemporaries::Unnamed); }
-  void TearDown() override { SetUnnamedTemporaries(true); }
+  TTempDir State;
+  void SetUp() override {
+    SetUnnamedTemporaries(GetParam() == TTemporaries::Unnamed);
+    setenv("XDG_STATE_HOME", State.Path.c_str(), 1);
+    GiveToPlayer(State.Path.string());
+  }
+  void TearDown() override {
+    SetUnnamedTemporaries(true);
+    unsetenv("XDG_STATE_HOME");
+  }
 };
 
 INSTANTIATE_TEST_SUITE_P(Temporary, FileWriteTest,
