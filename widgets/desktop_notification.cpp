@@ -17,7 +17,9 @@ void SendDesktopNotification(const QString &summary, const QString &body) {
       QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
   QVariantMap hints;
   hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("org.quillo.Quillo"));
-  call << QStringLiteral("Квилло") << 0u << QStringLiteral("quillo") << summary << body
+  // The summary is plain text by the notification rules; the body may be read as markup, and
+  // neither text of the game's is any.
+  call << QStringLiteral("Квилло") << 0u << QStringLiteral("quillo") << summary << body.toHtmlEscaped()
        << QStringList() << hints << -1;
   // No reply is awaited: a missing service must not hold up the game clock.
   bus.send(call);

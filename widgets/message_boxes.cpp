@@ -22,7 +22,10 @@ QMessageBox::StandardButton Show(QWidget *parent, TBoxKind kind, const QString &
                                  : kind == TBoxKind::Warning ? QMessageBox::Warning
                                  : kind == TBoxKind::Error   ? QMessageBox::Critical
                                                              : QMessageBox::NoIcon;
-  QMessageBox box(icon, QApplication::applicationName(), text, buttons, parent);
+  QMessageBox box(icon, QApplication::applicationName(), QString(), buttons, parent);
+  // Names and file names come from saves and from the player: never markup.
+  box.setTextFormat(Qt::PlainText);
+  box.setText(text);
   box.setEscapeButton(escape);
   // A box as narrow as "Игра окончена!" leaves the window manager no room for the caption
   // beside the frame's icon and buttons, and the title shrinks to "...".

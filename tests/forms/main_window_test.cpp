@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMessageBox>
+#include <QTextDocument>
 #include <QLabel>
 #include <QMenu>
 #include <QFileDialog>
@@ -445,6 +447,41 @@ TEST(PictureLookup, WorkingFolderFirstThenTheAddedFolders) {
 }
 
 // Closing the window: the question, its text and what each answer does.
+// A name from a save is text, wherever it shows: markup in it is not obeyed. The name is
+// Windows-1251, 20 characters at most, and may hold any of them.
+TEST_F(MainWindowTest, MarkupInANameShowsAsItsText) {
+  for (const char *name : {"<font size=7>ВЗЛОМ", "<a href=//x.io>y</a>", "a&amp;b <b>"}) {
+    SCOPED_TRACE(name);
+    S().Name = TShortString<20>::FromUtf8(name);
+    ASSERT_EQ(QString::fromStdString(S().Name.Utf8()), QString::fromUtf8(name));
+    S().SetHour(S().Hour + 1);
+
+    // The tray's tooltip is markup, built so that it shows the hint's text exactly.
+    QTextDocument tip;
+    tip.setHtml(W->TrayIcon1->ToolTip());
+    EXPECT_EQ(tip.toPlainText(), QString(W->TrayIcon1->Hint()).replace("\n\r", "\n"));
+    EXPECT_TRUE(W->TrayIcon1->Hint().contains(QString::fromUtf8(name)));
+
+    // The save question, in a real box.
+    SetBoxResponder({});
+    MakeRunning();
+    QString shown;
+    Qt::TextFormat format = Qt::RichText;
+    QTimer::singleShot(0, [&] {
+      QWidget *box = QApplication::activeModalWidget();
+      ASSERT_NE(box, nullptr);
+      if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+        shown = label->text();
+        format = label->textFormat();
+      }
+      qobject_cast<QMessageBox *>(box)->button(QMessageBox::Cancel)->click();
+    });
+    EXPECT_FALSE(W->close());
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Студент ") + QString::fromUtf8(name))) << shown.toStdString();
+  }
+}
+
 TEST_F(MainWindowTest, AsksToSaveARunningGameOnClose) {
   const struct {
     const char *name;
