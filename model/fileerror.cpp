@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -930,6 +931,12 @@ void WriteInPlace(const std::string &fileName, const std::string &target,
 
 void WriteFileAtomic(const std::string &fileName, const std::string &bytes, unsigned newFileMode,
                      const std::function<void()> &beforeReplace) {
+  // A save that could not be opened again is refused before it is made, as the load would
+  // refuse it: the folder's own handle reaches names that the whole path cannot.
+#ifdef PATH_MAX
+  if (fileName.size() >= PATH_MAX)
+    FailSave(fileName, ENAMETOOLONG);
+#endif
   TWay way;
   if (beforeReplace)
     way.BeforeReplace = &beforeReplace;

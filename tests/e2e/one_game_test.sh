@@ -178,13 +178,14 @@ squatter=$!
 games+=("$squatter")
 wait_for 5 grep -q bound "$work/squat.log"
 alone() { (cd "$work/alone" && exec env -u XDG_RUNTIME_DIR HOME="$work/home" "$qo"); }
+dialogs_before=$(($(dialogs) + 1))
 alone >"$work/alone.log" 2>&1 &
 games+=("$!")
-wait_for 15 has_window '^Загрузка студента$'
+more_dialogs() { [ "$(dialogs)" -ge "$dialogs_before" ]; }
+check "a game starts there" wait_for 15 more_dialogs
 check "without a runtime folder the game listens in its own private folder" \
   wait_for 5 test -S "$work/home/.local/state/quillo/runtime/quillo-${squat#/tmp/quillo-}"
 check "which is the player's alone" test "$(stat -c %a "$work/home/.local/state/quillo/runtime")" = 700
-dialogs_before=$(dialogs)
 alone_second() { alone >>"$work/second.log" 2>&1; }
 check "a second start there reaches it, not the squatter" alone_second
 check "and starts no second game" test "$(dialogs)" -eq "$dialogs_before"

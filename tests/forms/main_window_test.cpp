@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMessageBox>
 #include <QTextDocument>
@@ -19,6 +20,7 @@
 #include <QTimer>
 #include <deque>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "QoClasses.h"
 #include "action_panel.h"
@@ -32,6 +34,7 @@
 #include "panel_placement.h"
 #include "pictures.h"
 #include "plan_window.h"
+#include "program_settings.h"
 #include "record_book.h"
 #include "start_dialog.h"
 #include "tray_icon.h"
@@ -1124,6 +1127,49 @@ TEST_F(MainWindowTest, TheNotificationSettingIsTheProgramsAndOutlivesARestart) {
   W->FOptions->findChild<QAbstractButton *>(QStringLiteral("bApply"))->click();
   EXPECT_FALSE(QSettings().value(QStringLiteral("TrayMessages")).toBool());
   QFile::remove(InWorkFolder("other.qo"));
+}
+
+// A settings file that is no regular file (a FIFO would hold the start for good) or is far too
+// large for the few settings there are is passed over with a warning, and the next save puts a
+// proper one in its place.
+TEST(ProgramSettingsTest, AFileThatIsNoSettingsIsPassedOverAndReplaced) {
+  const QString file = TProgramSettings::FileName();
+  QDir().mkpath(QFileInfo(file).path());
+  const struct {
+    const char *What;
+    std::function<void()> Make;
+  } cases[] = {
+      {"a FIFO", [&] { ASSERT_EQ(mkfifo(QFile::encodeName(file).constData(), 0600), 0); }},
+      {"a file too large",
+       [&] {
+         QFile f(file);
+         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+         f.write("[General]\nTrayMessages=true\n");
+         ASSERT_TRUE(f.resize(TProgramSettings::kMostBytes + 1));
+       }},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.What);
+    QFile::remove(file);
+    ASSERT_NO_FATAL_FAILURE(c.Make());
+    testing::internal::CaptureStderr();
+    TProgramSettings settings;
+    settings.Load();
+    const std::string warning = testing::internal::GetCapturedStderr();
+    EXPECT_NE(warning.find("файл настроек «" + file.toStdString() + "» не читается"),
+              std::string::npos)
+        << warning;
+    EXPECT_FALSE(settings.TrayMessages);
+
+    settings.TrayMessages = true;
+    settings.Save();
+    EXPECT_TRUE(QFileInfo(file).isFile());
+    EXPECT_LT(QFileInfo(file).size(), 100);
+    TProgramSettings again;
+    again.Load();
+    EXPECT_TRUE(again.TrayMessages);
+  }
+  QFile::remove(file);
 }
 
 TEST_F(MainWindowTest, WakeUpAndAlarmPlayTheirThemeSoundsOrTheBell) {
