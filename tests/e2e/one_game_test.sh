@@ -177,7 +177,7 @@ signal.pause()' "$squat" >"$work/squat.log" 2>&1 &
 squatter=$!
 games+=("$squatter")
 wait_for 5 grep -q bound "$work/squat.log"
-alone() { (cd "$work/alone" && exec env -u XDG_RUNTIME_DIR HOME="$work/home" "$qo"); }
+alone() { (cd "$work/alone" && exec env -u XDG_RUNTIME_DIR -u XDG_STATE_HOME HOME="$work/home" "$qo"); }
 dialogs_before=$(($(dialogs) + 1))
 alone >"$work/alone.log" 2>&1 &
 games+=("$!")
