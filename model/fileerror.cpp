@@ -416,9 +416,10 @@ void KeepOwnerAndMode(int fd, const TStat &old, const std::string &fileName) {
 // mixture or nothing.
 //
 // The journal lies beside the file when its folder takes new files, otherwise in the game's
-// state folder; either way it is named after the file's device and inode, so that every name of a
-// file with several finds it. It holds a header, the file's device, inode and path, the content,
-// and a checksum of all that.
+// state folder; either way it is named after the file's device and inode, so that the file's other
+// names in the same folder find it too. It holds a header, the file's device, inode and path, the
+// content, and a checksum of all that. Only the user's own journals are ever taken, so that
+// nobody else's can write into his save.
 constexpr std::string_view kJournalMagic = "Quillo journal 1";
 constexpr std::size_t kJournalMost = (1u << 20) + 8192; // a save is a few kilobytes
 
@@ -569,9 +570,7 @@ std::vector<std::string> JournalPlaces(const std::string &target, const struct s
   return places;
 }
 
-// Finishes or drops the journals of the open file fd (at path target). A journal is only ever
-// taken from the player's own regular file, so that nobody else's can write into his save.
-// Returns the content of a whole journal that could not be put over the file (a file that may
+// Finishes or drops the journals of the open file fd (at path target). Returns the content of a whole journal that could not be put over the file (a file that may
 // be read but no longer written), so that a read sees the new content all the same.
 std::optional<std::string> SettleJournals(int fd, const std::string &target) {
   struct stat st {};
@@ -888,16 +887,19 @@ void WriteInPlace(const std::string &fileName, const std::string &target,
 
   const std::string journalText = EncodeJournal(st, target, bytes);
   const std::string besideFolder = SplitPath(target).first;
-  std::vector<std::string> places;
-  if (::access(besideFolder.c_str(), W_OK | X_OK) == 0)
-    places.push_back(JoinPath(besideFolder, JournalName(st)));
-  if (const std::string state = GameStateFolder(true); !state.empty())
-    places.push_back(JoinPath(state, JournalName(st)));
   std::string journal;
-  for (const std::string &place : places) {
+  // Beside the file where its folder takes one, else in the state folder, made only then.
+  for (const bool beside : {true, false}) {
+    const std::string folder = beside ? (::access(besideFolder.c_str(), W_OK | X_OK) == 0
+                                             ? besideFolder
+                                             : std::string())
+                                      : GameStateFolder(true);
+    if (folder.empty())
+      continue;
     try {
-      Write(place, journalText, 0600, {.FollowLinks = false, .InPlace = false});
-      journal = place;
+      Write(JoinPath(folder, JournalName(st)), journalText, 0600,
+            {.FollowLinks = false, .InPlace = false});
+      journal = JoinPath(folder, JournalName(st));
       break;
     } catch (const TFileError &) {
       // the next place, if there is one
