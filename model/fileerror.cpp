@@ -498,21 +498,22 @@ bool DecodeJournal(std::string_view j, TJournal *out) {
   return true;
 }
 
-bool ReadSmallFile(int fd, std::string *out) {
-  out->clear();
-  char buf[8192];
-  for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
+// The file's whole content, read from its start; false where it may not be read or is larger
+// than any file of the game's.
+bool ReadBack(int fd, off_t size, std::string *out) {
+  if (size > static_cast<off_t>(kJournalMost))
+    return false;
+  out->resize(static_cast<std::size_t>(size));
+  std::size_t got = 0;
+  while (got < out->size()) {
+    const ssize_t n = ::pread(fd, out->data() + got, out->size() - got, static_cast<off_t>(got));
     if (n < 0 && errno == EINTR)
       continue;
-    if (n < 0)
+    if (n <= 0)
       return false;
-    if (n == 0)
-      return true;
-    out->append(buf, static_cast<std::size_t>(n));
-    if (out->size() > kJournalMost)
-      return false;
+    got += static_cast<std::size_t>(n);
   }
+  return true;
 }
 
 // Puts the content over the file from its start and cuts what an older, longer content left
@@ -544,24 +545,6 @@ void SyncFolder(const std::string &folder) {
   }
 }
 
-// The file's whole content, read from its start; false where it may not be read or is larger
-// than any file of the game's.
-bool ReadBack(int fd, off_t size, std::string *out) {
-  if (size > static_cast<off_t>(kJournalMost))
-    return false;
-  out->resize(static_cast<std::size_t>(size));
-  std::size_t got = 0;
-  while (got < out->size()) {
-    const ssize_t n = ::pread(fd, out->data() + got, out->size() - got, static_cast<off_t>(got));
-    if (n < 0 && errno == EINTR)
-      continue;
-    if (n <= 0)
-      return false;
-    got += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 // The places a journal of the file may lie: beside it, and in the game's state folder.
 std::vector<std::string> JournalPlaces(const std::string &target, const struct stat &st) {
   std::vector<std::string> places = {JoinPath(SplitPath(target).first, JournalName(st))};
@@ -584,7 +567,7 @@ std::optional<std::string> SettleJournals(int fd, const std::string &target) {
     struct stat js {};
     std::string raw;
     const bool ours = ::fstat(j, &js) == 0 && S_ISREG(js.st_mode) && js.st_uid == ::geteuid();
-    const bool read = ours && ReadSmallFile(j, &raw);
+    const bool read = ours && ReadBack(j, js.st_size, &raw);
     ::close(j);
     if (!ours)
       continue;

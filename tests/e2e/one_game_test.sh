@@ -46,6 +46,15 @@ second_start_ends() {
   kill -9 "$p" 2>/dev/null
   return 1
 }
+# Waits for the game's message box, keeps a screenshot of it and answers it; false when none came.
+answer_box() { # answer_box screenshot-name
+  local box=""
+  wait_for 15 has_window '^Quillo$' && box=$(find_window '^Quillo$')
+  import -window root "$shots/$1.png"
+  [ -n "$box" ] || return 1
+  xdotool windowactivate --sync "$box" 2>/dev/null
+  xdotool key Return
+}
 count_windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l; }
 dialogs() { count_windows '^Загрузка студента$'; }
 
@@ -132,14 +141,7 @@ import -window root "$shots/one-game-after-kill.png"
 (cd "$work/game" && XDG_RUNTIME_DIR="$work/elsewhere" exec "$qo") >>"$work/second.log" 2>&1 &
 unreachable=$!
 games+=("$unreachable")
-box=""
-wait_for 15 has_window '^Quillo$' && box=$(find_window '^Quillo$')
-check "an unreachable running game is explained in a box" test -n "$box"
-import -window root "$shots/one-game-unreachable.png"
-if [ -n "$box" ]; then
-  xdotool windowactivate --sync "$box" 2>/dev/null
-  xdotool key Return
-fi
+check "an unreachable running game is explained in a box" answer_box one-game-unreachable
 ended() { ! kill -0 "$unreachable" 2>/dev/null; }
 check "and that start ends after the box" wait_for 5 ended
 check "still one start dialog" test "$(dialogs)" -eq 1
@@ -208,14 +210,7 @@ fi
 (cd "$work/locked" && exec "${as_player[@]}" "$qo") >"$work/locked.log" 2>&1 &
 locked=$!
 games+=("$locked")
-box=""
-wait_for 15 has_window '^Quillo$' && box=$(find_window '^Quillo$')
-check "an unopenable lock file is reported in a box" test -n "$box"
-import -window root "$shots/one-game-unopenable-lock.png"
-if [ -n "$box" ]; then
-  xdotool windowactivate --sync "$box" 2>/dev/null
-  xdotool key Return
-fi
+check "an unopenable lock file is reported in a box" answer_box one-game-unopenable-lock
 locked_ended() { ! kill -0 "$locked" 2>/dev/null; }
 check "and that start ends without a game" wait_for 5 locked_ended
 check "having shown no start dialog" test "$(dialogs)" -eq "$dialogs_before"
