@@ -930,16 +930,20 @@ void WriteFileAtomic(const std::string &fileName, const std::string &bytes, unsi
 
 #ifndef _WIN32
 namespace {
-// A folder of the user's own: created with mode 700 where missing; "" when it is not a real
-// folder (a link, say) or belongs to somebody else.
-std::string OwnFolder(const std::string &path, bool create) {
-  if (create) {
-    for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
-         slash = path.find('/', slash + 1))
-      ::mkdir(path.substr(0, slash).c_str(), 0700);
-    ::mkdir(path.c_str(), 0700);
-  }
+// A folder of the user's own, inside a base folder that is there: the folders of inside created
+// with mode 700 where missing; "" when the result is not a real folder (a link, say) or belongs
+// to somebody else.
+std::string OwnFolder(const std::string &base, const std::string &inside, bool create) {
   struct stat st {};
+  if (base.empty() || base.front() != '/' || ::stat(base.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+    return "";
+  const std::string path = JoinPath(base, inside);
+  if (create)
+    for (std::size_t slash = inside.find('/');; slash = inside.find('/', slash + 1)) {
+      ::mkdir(JoinPath(base, inside.substr(0, slash)).c_str(), 0700);
+      if (slash == std::string::npos)
+        break;
+    }
   if (::lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
     return "";
   return path;
@@ -947,13 +951,14 @@ std::string OwnFolder(const std::string &path, bool create) {
 } // namespace
 
 std::string GameStateFolder(bool create) {
-  const char *state = std::getenv("XDG_STATE_HOME");
-  if (state && state[0] == '/')
-    return OwnFolder(JoinPath(state, "quillo"), create);
+  // The state folder itself may be missing yet, as the folder above it may not.
+  if (const char *state = std::getenv("XDG_STATE_HOME"); state && state[0] == '/') {
+    const auto [above, name] = SplitPath(state);
+    return name.empty() ? OwnFolder(above, "quillo", create)
+                        : OwnFolder(above, name + "/quillo", create);
+  }
   const char *home = std::getenv("HOME");
-  if (home && home[0] == '/')
-    return OwnFolder(JoinPath(home, ".local/state/quillo"), create);
-  return "";
+  return OwnFolder(home ? home : "", ".local/state/quillo", create);
 }
 #else
 std::string GameStateFolder(bool) { return ""; }
