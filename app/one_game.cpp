@@ -141,9 +141,10 @@ bool TOneGame::Claim() {
     return true;
   case TLock::Unopenable:
     QApplication::setWindowIcon(ApplicationIcon());
-    ShowError(nullptr, QStringLiteral("Папка «%1» занята файлом .quillo.lock, который игра не может "
-                                      "открыть")
-                           .arg(FFolder));
+    ShowError(nullptr,
+              QStringLiteral("Папка «%1» занята файлом .quillo.lock, который игра не может "
+                             "открыть")
+                  .arg(FFolder));
     return false;
   case TLock::Taken:
     break;
@@ -166,7 +167,8 @@ TOneGame::TLock TOneGame::Lock() {
   for (int attempt = 0; attempt < 10; ++attempt) {
     // Reading is enough to lock, so a lock file left in a folder that is read-only now serves
     // too.
-    const int fd = ::open(path.constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+    const int fd =
+        ::open(path.constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
     if (fd < 0) {
       // A lock file that is there but may not be opened (another user's, say) could be another
       // game's: the folder counts as taken. Only a folder that holds none and takes none plays

@@ -8,8 +8,8 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QObject>
-#include <QTimer>
 #include <QString>
+#include <QTimer>
 #include <memory>
 
 class QLocalServer;

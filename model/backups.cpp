@@ -52,7 +52,8 @@ std::optional<std::uint64_t> SequenceOf(std::string_view entry, const std::strin
   if (entry.size() <= stem.size() + 1 + ext.size() || !entry.starts_with(stem + "-") ||
       !entry.ends_with(ext))
     return std::nullopt;
-  std::string_view rest = entry.substr(stem.size() + 1, entry.size() - stem.size() - 1 - ext.size());
+  std::string_view rest =
+      entry.substr(stem.size() + 1, entry.size() - stem.size() - 1 - ext.size());
   const auto stamp = [](std::string_view s, bool utc) {
     return s.size() == 15u + utc && Digits(s.substr(0, 8)) && s[8] == '-' &&
            Digits(s.substr(9, 6)) && (!utc || s[15] == 'Z');

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <climits>
 #include <chrono>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -171,8 +171,7 @@ bool IsTempOf(std::string_view entry, std::string_view prefix) {
     return false;
   if (prefix.empty()) {
     const std::string_view hash = entry.substr(kTempStart.size(), 8);
-    if (entry[kTempStart.size() + 8] != '-' ||
-        !std::all_of(hash.begin(), hash.end(), [](char c) {
+    if (entry[kTempStart.size() + 8] != '-' || !std::all_of(hash.begin(), hash.end(), [](char c) {
           return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
         }))
       return false;
@@ -357,8 +356,8 @@ bool LinkIsTrusted(const std::string &link, const struct stat &st) {
   struct stat folder {};
   if (::stat(SplitPath(link).first.c_str(), &folder) != 0)
     return false;
-  const bool othersMayWrite = (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0 ||
-                              (folder.st_uid != me && folder.st_uid != 0);
+  const bool othersMayWrite =
+      (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0 || (folder.st_uid != me && folder.st_uid != 0);
   return !othersMayWrite;
 }
 
@@ -404,7 +403,6 @@ void KeepOwnerAndMode(int fd, const TStat &old, const std::string &fileName) {
     FailSave(fileName, errno);
 }
 #endif
-
 
 #ifndef _WIN32
 // A rewrite in place, for a file that cannot be replaced by a new one (it has other names, or
@@ -521,8 +519,8 @@ bool ReadBack(int fd, off_t size, std::string *out) {
 int Overwrite(int fd, const std::string &bytes, off_t oldSize) {
   std::size_t done = 0;
   while (done < bytes.size()) {
-    const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done,
-                               static_cast<off_t>(done));
+    const ssize_t n =
+        ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
     if (n < 0 && errno == EINTR)
       continue;
     if (n < 0)
@@ -553,8 +551,9 @@ std::vector<std::string> JournalPlaces(const std::string &target, const struct s
   return places;
 }
 
-// Finishes or drops the journals of the open file fd (at path target). Returns the content of a whole journal that could not be put over the file (a file that may
-// be read but no longer written), so that a read sees the new content all the same.
+// Finishes or drops the journals of the open file fd (at path target). Returns the content of a
+// whole journal that could not be put over the file (a file that may be read but no longer
+// written), so that a read sees the new content all the same.
 std::optional<std::string> SettleJournals(int fd, const std::string &target) {
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
@@ -597,8 +596,7 @@ std::optional<std::string> SettleJournals(int fd, const std::string &target) {
 }
 
 // The in-place rewrite described above.
-void WriteInPlace(const std::string &fileName, const std::string &target,
-                  const std::string &bytes);
+void WriteInPlace(const std::string &fileName, const std::string &target, const std::string &bytes);
 #endif
 
 std::atomic<bool> UnnamedTemporaries{true};
@@ -873,10 +871,9 @@ void WriteInPlace(const std::string &fileName, const std::string &target,
   std::string journal;
   // Beside the file where its folder takes one, else in the state folder, made only then.
   for (const bool beside : {true, false}) {
-    const std::string folder = beside ? (::access(besideFolder.c_str(), W_OK | X_OK) == 0
-                                             ? besideFolder
-                                             : std::string())
-                                      : GameStateFolder(true);
+    const std::string folder =
+        beside ? (::access(besideFolder.c_str(), W_OK | X_OK) == 0 ? besideFolder : std::string())
+               : GameStateFolder(true);
     if (folder.empty())
       continue;
     try {

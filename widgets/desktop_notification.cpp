@@ -19,8 +19,8 @@ void SendDesktopNotification(const QString &summary, const QString &body) {
   hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("org.quillo.Quillo"));
   // The summary is plain text by the notification rules; the body may be read as markup, and
   // neither text of the game's is any.
-  call << QStringLiteral("Квилло") << 0u << QStringLiteral("quillo") << summary << body.toHtmlEscaped()
-       << QStringList() << hints << -1;
+  call << QStringLiteral("Квилло") << 0u << QStringLiteral("quillo") << summary
+       << body.toHtmlEscaped() << QStringList() << hints << -1;
   // No reply is awaited: a missing service must not hold up the game clock.
   bus.send(call);
 }

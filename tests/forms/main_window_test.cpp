@@ -4,9 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QMessageBox>
-#include <QTextDocument>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMenu>
 #include <QFileDialog>
 #include <QLocale>
@@ -17,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <deque>
 #include <gtest/gtest.h>
@@ -481,7 +481,8 @@ TEST_F(MainWindowTest, MarkupInANameShowsAsItsText) {
     });
     EXPECT_FALSE(W->close());
     EXPECT_EQ(format, Qt::PlainText);
-    EXPECT_TRUE(shown.startsWith(QStringLiteral("Студент ") + QString::fromUtf8(name))) << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Студент ") + QString::fromUtf8(name)))
+        << shown.toStdString();
   }
 }
 

@@ -59,7 +59,7 @@ TEST_F(BackupTest, CopyIsNumberedAndStampedInUtcAndKeepsBytesAndMode) {
 TEST_F(BackupTest, TheNewestTenStayWhateverTheClockSays) {
   struct {
     const char *What;
-    std::vector<std::string> Old; // copies an older version made
+    std::vector<std::string> Old;                           // copies an older version made
     std::vector<std::pair<const char *, std::time_t>> Made; // time zone, clock, one per copy
   } cases[] = {
       {"ten in Tokyo, then three in New York", {}, {}},
@@ -96,8 +96,8 @@ TEST_F(BackupTest, TheNewestTenStayWhateverTheClockSays) {
     for (const auto &e : fs::directory_iterator(dir.Path / "backups"))
       kept.push_back(ReadAll(e.path().string()));
     std::sort(kept.begin(), kept.end());
-    std::vector<std::string> want(contents.end() - std::min<std::ptrdiff_t>(10, std::ssize(contents)),
-                                  contents.end());
+    std::vector<std::string> want(
+        contents.end() - std::min<std::ptrdiff_t>(10, std::ssize(contents)), contents.end());
     if (c.Old.size() + contents.size() > 10 && contents.size() < 10)
       want.push_back("old autosave-20991231-235959.qo"); // the newest name of the older ones
     std::sort(want.begin(), want.end());
@@ -107,10 +107,13 @@ TEST_F(BackupTest, TheNewestTenStayWhateverTheClockSays) {
 
 TEST_F(BackupTest, OnlyTheFilesOwnCopiesArePruned) {
   fs::create_directory(Dir.Path / "backups");
-  const std::vector<std::string> others = {
-      "notes.txt", "autosave-2026.qo", "slot-000001-20200101-000000Z.qo",
-      "autosave-000001-20200101-000000Z.qo~", "autosave-00001-20200101-000000Z.qo",
-      "autosave-000001-20200101-000000.qo", "autosave-2020010a-000000.qo"};
+  const std::vector<std::string> others = {"notes.txt",
+                                           "autosave-2026.qo",
+                                           "slot-000001-20200101-000000Z.qo",
+                                           "autosave-000001-20200101-000000Z.qo~",
+                                           "autosave-00001-20200101-000000Z.qo",
+                                           "autosave-000001-20200101-000000.qo",
+                                           "autosave-2020010a-000000.qo"};
   for (const auto &name : others)
     WriteAll(Dir / ("backups/" + name), "the player's");
   fs::create_directory(Dir.Path / "backups/autosave-000001-20000101-000000Z.qo");
