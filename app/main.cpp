@@ -20,6 +20,7 @@ int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "xcb");
 
   UseRussianLocale();
+  TOneGame::UseRuntimeFolder();
   QApplication app(argc, argv);
   QApplication::setStyle(ApplicationStyle());
   SetProgramNames();

@@ -6,12 +6,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
+#include <QTimer>
 
 #ifdef Q_OS_UNIX
 // A plain local socket: Qt's own would bring in its network library and all it links, a few
 // milliseconds and more than a megabyte at every start, for five bytes once in a while.
 #include <QSocketNotifier>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
@@ -26,6 +28,7 @@
 #include <QLockFile>
 #endif
 
+#include "fileerror.h"
 #include "message_boxes.h"
 #include "pictures.h"
 
@@ -39,27 +42,36 @@ QString CanonicalFolder(const QString &folder) {
   return canonical.isEmpty() ? QDir(folder).absolutePath() : canonical;
 }
 
-// In the user's own runtime folder where there is one; elsewhere only the user may connect.
+#ifdef Q_OS_UNIX
+// A folder only this user may enter: his, and closed to everybody else.
+bool PrivateFolder(const char *path, bool followLink) {
+  struct stat st {};
+  return path && *path == '/' && (followLink ? ::stat(path, &st) : ::lstat(path, &st)) == 0 &&
+         S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
+}
+#endif
+
+// In the user's runtime folder: never in a folder others may write, where another user could
+// take the name first.
 QString ServerName(const QString &folder) {
   const QByteArray hash =
       QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
   const QString name = QStringLiteral("quillo-") + QString::fromLatin1(hash);
 #ifdef Q_OS_UNIX
+  // UseRuntimeFolder has made sure that it is private, or that there is none.
   const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
-    return QDir(runtime).filePath(name);
-#endif
-#ifdef Q_OS_UNIX
-  return QDir::temp().filePath(name);
+  return runtime.isEmpty() ? QString() : QDir(runtime).filePath(name);
 #else
   return name;
 #endif
 }
 
 #ifdef Q_OS_UNIX
-// False when the path does not fit a socket address.
+// False when there is no path or it does not fit a socket address.
 bool SocketAddress(const QString &path, sockaddr_un *address) {
   const QByteArray name = QFile::encodeName(path);
+  if (name.isEmpty())
+    return false;
   *address = {};
   address->sun_family = AF_UNIX;
   if (name.size() >= static_cast<qsizetype>(sizeof address->sun_path))
@@ -83,6 +95,21 @@ bool PeerIsOurUser(int fd) {
 
 } // namespace
 
+void TOneGame::UseRuntimeFolder() {
+#ifdef Q_OS_UNIX
+  if (PrivateFolder(std::getenv("XDG_RUNTIME_DIR"), true))
+    return;
+  const std::string state = GameStateFolder(true);
+  unsetenv("XDG_RUNTIME_DIR");
+  if (state.empty())
+    return;
+  const std::string runtime = state + "/runtime";
+  ::mkdir(runtime.c_str(), 0700);
+  if (PrivateFolder(runtime.c_str(), false))
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+#endif
+}
+
 TOneGame::TOneGame(const QString &folder, QObject *parent)
     : QObject(parent), FFolder(CanonicalFolder(folder)),
       FLockPath(QDir(FFolder).filePath(QStringLiteral(".quillo.lock"))),
@@ -90,6 +117,8 @@ TOneGame::TOneGame(const QString &folder, QObject *parent)
 
 TOneGame::~TOneGame() {
 #ifdef Q_OS_UNIX
+  while (!FPeers.isEmpty())
+    Drop(FPeers.front());
   if (FListening >= 0) {
     ::close(FListening);
     ::unlink(QFile::encodeName(FServerName).constData());
@@ -110,6 +139,13 @@ bool TOneGame::Claim() {
     return true;
   case TLock::NoLockFile: // a folder where no lock file can be made can hold no save either
     return true;
+  case TLock::Unopenable:
+    QApplication::setWindowIcon(ApplicationIcon());
+    ShowError(nullptr,
+              QStringLiteral("Папка «%1» занята файлом .quillo.lock, который игра не может "
+                             "открыть")
+                  .arg(FFolder));
+    return false;
   case TLock::Taken:
     break;
   }
@@ -131,9 +167,15 @@ TOneGame::TLock TOneGame::Lock() {
   for (int attempt = 0; attempt < 10; ++attempt) {
     // Reading is enough to lock, so a lock file left in a folder that is read-only now serves
     // too.
-    const int fd = ::open(path.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0)
-      return TLock::NoLockFile;
+    const int fd =
+        ::open(path.constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+    if (fd < 0) {
+      // A lock file that is there but may not be opened (another user's, say) could be another
+      // game's: the folder counts as taken. Only a folder that holds none and takes none plays
+      // without.
+      struct stat there {};
+      return ::lstat(path.constData(), &there) == 0 ? TLock::Unopenable : TLock::NoLockFile;
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
       const int error = errno;
       ::close(fd);
@@ -169,35 +211,84 @@ void TOneGame::Listen() {
     return;
   }
   FListening = fd;
-  auto *incoming = new QSocketNotifier(fd, QSocketNotifier::Read, this);
-  connect(incoming, &QSocketNotifier::activated, this, [this] {
-    int peer;
-    while ((peer = ::accept4(FListening, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0) {
-      if (!PeerIsOurUser(peer)) {
-        ::close(peer);
-        continue;
+  FIncoming = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+  connect(FIncoming, &QSocketNotifier::activated, this, &TOneGame::Accept);
+  FSweep.setInterval(kPeerTimeoutMs / 2);
+  connect(&FSweep, &QTimer::timeout, this, &TOneGame::DropIdlePeers);
+}
+
+// A later start connects, writes its one message and goes: every connection is taken at once and
+// read at once (that start's message is there already), and only a few that have said nothing
+// yet wait, each for a short while. A flood of connections that say nothing so costs the game
+// neither its file descriptors nor its event loop, and a start's "show" still gets through.
+void TOneGame::Accept() {
+  for (int taken = 0; taken < kAcceptsAtOnce; ++taken) {
+    const int peer = ::accept4(FListening, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (peer < 0) {
+      if (errno == EMFILE || errno == ENFILE) {
+        // No descriptor to take it with: wait for one rather than spin on the waiting one.
+        FIncoming->setEnabled(false);
+        QTimer::singleShot(kPeerTimeoutMs, this, [this] { FIncoming->setEnabled(true); });
       }
-      auto *readable = new QSocketNotifier(peer, QSocketNotifier::Read, this);
-      auto received = std::make_shared<QByteArray>();
-      connect(readable, &QSocketNotifier::activated, this, [this, readable, received, peer] {
-        char bytes[64];
-        const ssize_t n = ::read(peer, bytes, sizeof bytes);
-        if (n > 0 && received->size() < 64) {
-          received->append(bytes, n);
-          if (received->contains(kShow)) {
-            received->clear();
-            emit ShowRequested();
-          }
-          return;
-        }
-        if (n < 0 && (errno == EAGAIN || errno == EINTR))
-          return;
-        readable->setEnabled(false);
-        readable->deleteLater();
-        ::close(peer);
-      });
+      return;
     }
-  });
+    if (!PeerIsOurUser(peer)) {
+      ::close(peer);
+      continue;
+    }
+    auto *p = new TPeer{peer, new QSocketNotifier(peer, QSocketNotifier::Read, this), {}, {}};
+    p->Since.start();
+    connect(p->Readable, &QSocketNotifier::activated, this, [this, p] { Read(p); });
+    FPeers.push_back(p);
+    if (!Read(p))
+      continue;
+    // The oldest that has not spoken yet makes room.
+    if (FPeers.size() > kMostPeers)
+      Drop(FPeers.front());
+    if (!FSweep.isActive())
+      FSweep.start();
+  }
+}
+
+// False when the peer is done with and dropped.
+bool TOneGame::Read(TPeer *p) {
+  char bytes[64];
+  for (;;) {
+    const ssize_t n = ::read(p->Fd, bytes, sizeof bytes);
+    if (n > 0) {
+      p->Received.append(bytes, n);
+      if (p->Received.contains(kShow)) {
+        Drop(p);
+        emit ShowRequested();
+        return false;
+      }
+      if (p->Received.size() >= kShow.size() * 4)
+        break; // no message of ours is that long
+      continue;
+    }
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n < 0 && errno == EAGAIN)
+      return true;
+    break; // the end, or an error
+  }
+  Drop(p);
+  return false;
+}
+
+void TOneGame::Drop(TPeer *p) {
+  FPeers.removeOne(p);
+  p->Readable->setEnabled(false);
+  p->Readable->deleteLater();
+  ::close(p->Fd);
+  delete p;
+  if (FPeers.isEmpty())
+    FSweep.stop();
+}
+
+void TOneGame::DropIdlePeers() {
+  while (!FPeers.isEmpty() && FPeers.front()->Since.hasExpired(kPeerTimeoutMs))
+    Drop(FPeers.front());
 }
 
 bool TOneGame::AskRunningGame() {
@@ -209,6 +300,9 @@ bool TOneGame::AskRunningGame() {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
       return false;
+    // A game that takes no connection (its queue full, say) is given up on, not waited for.
+    const timeval wait{1, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
     bool sent = false;
     if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0)
       sent = ::write(fd, kShow.constData(), static_cast<std::size_t>(kShow.size())) == kShow.size();

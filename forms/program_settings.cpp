@@ -1,10 +1,14 @@
 #include "program_settings.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QSettings>
+#include <QStandardPaths>
 #include <array>
+#include <cstdio>
 #include <optional>
 
 namespace {
@@ -39,12 +43,44 @@ void UseRussianLocale() {
   QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Belarus));
 }
 
+QString TProgramSettings::FileName() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+         QLatin1Char('/') + QCoreApplication::organizationName() + QLatin1Char('/') +
+         QCoreApplication::applicationName() + QStringLiteral(".conf");
+}
+
+namespace {
+// Settings only: none of the organisation's or the system's files are read.
+struct TOwnSettings : QSettings {
+  TOwnSettings() { setFallbacksEnabled(false); }
+};
+} // namespace
+
 void TProgramSettings::Load() {
-  const QSettings settings;
+  // The file is looked at before Qt reads it: a FIFO there would hold the start up for good, and
+  // a huge file would take its time and memory, for one flag.
+  const QString file = FileName();
+  const QFileInfo info(file);
+  FIgnored = info.exists() && (!info.isFile() || info.size() > kMostBytes);
+  if (FIgnored) {
+    std::fprintf(stderr,
+                 "Quillo: файл настроек «%s» не читается: это не обычный файл или он больше "
+                 "%lld байт; настройки взяты по умолчанию, файл будет заменён при их "
+                 "сохранении\n",
+                 QFile::encodeName(file).constData(), static_cast<long long>(kMostBytes));
+    TrayMessages = false;
+    return;
+  }
+  const TOwnSettings settings;
   TrayMessages = settings.value(kTrayMessages, false).toBool();
 }
 
-void TProgramSettings::Save() const {
-  QSettings settings;
+void TProgramSettings::Save() {
+  if (FIgnored) {
+    // Qt would read it again before writing its own.
+    QFile::remove(FileName());
+    FIgnored = false;
+  }
+  TOwnSettings settings;
   settings.setValue(kTrayMessages, TrayMessages);
 }

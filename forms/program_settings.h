@@ -2,6 +2,8 @@
 // settings kept with the platform's settings (QSettings), never in the save record.
 #pragma once
 
+#include <QString>
+
 // Organisation and application names as the desktop entry org.quillo.Quillo gives them; the
 // settings live under them. Call once the application object exists.
 void SetProgramNames();
@@ -15,6 +17,14 @@ void UseRussianLocale();
 struct TProgramSettings {
   bool TrayMessages = false; // "Выводить сообщения из трея": desktop notifications
 
+  // A settings file that is no regular file, or larger than this, is not read: the defaults
+  // stand, a warning goes to stderr, and the next Save replaces it.
+  static constexpr qint64 kMostBytes = 64 * 1024;
+  static QString FileName();
+
   void Load();
-  void Save() const;
+  void Save();
+
+private:
+  bool FIgnored = false;
 };

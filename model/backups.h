@@ -6,8 +6,10 @@
 #include <ctime>
 #include <string>
 
-// Copies the file into "backups" beside it as NAME-YYYYMMDD-HHMMSS.EXT by the local time now
-// (a name already taken moves on by a second, so the newest copy always sorts last) and removes
-// all but the newest keep copies of that file; nothing else there is touched. Returns the copy's
-// name, or "" when there was no file to keep. Throws TFileError.
+// Copies the file into "backups" beside it as NAME-NNNNNN-YYYYMMDD-HHMMSSZ.EXT: a sequence
+// number that orders the copies as they were made, then the time now in UTC. Copies named by
+// older versions of the game (NAME-YYYYMMDD-HHMMSS.EXT, local time) count as older than any
+// numbered one. Before the copy takes its name, all but the newest keep - 1 copies of that file
+// are removed, so there are never more than keep; nothing else there is touched. Returns the
+// copy's name, or "" when there was no file to keep. Throws TFileError.
 std::string KeepBackup(const std::string &fileName, std::time_t now, std::size_t keep = 10);

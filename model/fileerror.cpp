@@ -4,13 +4,18 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -27,7 +32,7 @@ namespace {
 #ifdef _WIN32
 constexpr int kReadFlags = _O_RDONLY | _O_BINARY;
 constexpr int kCreateFlags = _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY;
-constexpr int kRewriteFlags = _O_WRONLY | _O_TRUNC | _O_BINARY;
+constexpr int kRewriteFlags = _O_WRONLY | _O_BINARY;
 constexpr int kNewFileMode = _S_IREAD | _S_IWRITE;
 int OpenFile(const char *name, int flags, int mode = 0) { return _open(name, flags, mode); }
 long long ReadSome(int fd, char *buf, std::size_t n) {
@@ -52,7 +57,6 @@ bool Writable(const char *name) { return _access(name, 2) == 0; }
 // O_NONBLOCK only keeps a FIFO picked by mistake from blocking the open; regular files ignore it.
 constexpr int kReadFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
 constexpr int kCreateFlags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
-constexpr int kRewriteFlags = O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW;
 int OpenFile(const char *name, int flags, mode_t mode = 0) { return ::open(name, flags, mode); }
 long long ReadSome(int fd, char *buf, std::size_t n) { return ::read(fd, buf, n); }
 long long WriteSome(int fd, const char *buf, std::size_t n) { return ::write(fd, buf, n); }
@@ -161,8 +165,19 @@ std::string TempPrefix(std::string_view targetName) {
   return prefix;
 }
 
+// prefix "" stands for any target's.
 bool IsTempOf(std::string_view entry, std::string_view prefix) {
-  if (entry.size() != kTempLength || !entry.starts_with(prefix) || !entry.ends_with(kTempEnd))
+  if (entry.size() != kTempLength || !entry.starts_with(kTempStart) || !entry.ends_with(kTempEnd))
+    return false;
+  if (prefix.empty()) {
+    const std::string_view hash = entry.substr(kTempStart.size(), 8);
+    if (entry[kTempStart.size() + 8] != '-' || !std::all_of(hash.begin(), hash.end(), [](char c) {
+          return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+        }))
+      return false;
+    prefix = entry.substr(0, kTempStart.size() + 9);
+  }
+  if (!entry.starts_with(prefix))
     return false;
   const std::string_view unique = entry.substr(prefix.size(), kTempUnique);
   return std::all_of(unique.begin(), unique.end(),
@@ -316,18 +331,6 @@ void WriteAll(int fd, const std::string &bytes, const std::string &fileName) {
   }
 }
 
-// "Create or empty, then write", flushed: for a file that cannot be replaced by a new one.
-void WriteInPlace(const std::string &fileName, const std::string &target,
-                  const std::string &bytes) {
-  TOpenFile file;
-  file.Fd = OpenFile(target.c_str(), kRewriteFlags);
-  if (file.Fd < 0)
-    FailSave(fileName, errno);
-  WriteAll(file.Fd, bytes, fileName);
-  if (SyncFile(file.Fd) != 0 || file.Close() != 0)
-    FailSave(fileName, errno);
-}
-
 // The file a save replaces: the one a chain of symbolic links ends at, the name itself when it
 // is no link; whether it is there, and what it is.
 struct TTarget {
@@ -343,6 +346,21 @@ TTarget FindTarget(const std::string &fileName) {
   return t;
 }
 #else
+// Whether the user could have planted the link himself, as the kernel's protected_symlinks
+// rule has it: the link is his (or root's), or nobody but him (and root) may write its folder.
+// Otherwise another user may have laid it there to make the game overwrite the player's file.
+bool LinkIsTrusted(const std::string &link, const struct stat &st) {
+  const uid_t me = ::geteuid();
+  if (st.st_uid == me || st.st_uid == 0)
+    return true;
+  struct stat folder {};
+  if (::stat(SplitPath(link).first.c_str(), &folder) != 0)
+    return false;
+  const bool othersMayWrite =
+      (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0 || (folder.st_uid != me && folder.st_uid != 0);
+  return !othersMayWrite;
+}
+
 TTarget FindTarget(const std::string &fileName) {
   std::string path = fileName;
   for (int hop = 0; hop < 40; ++hop) {
@@ -350,6 +368,10 @@ TTarget FindTarget(const std::string &fileName) {
     const bool exists = ::lstat(path.c_str(), &st) == 0;
     if (!exists || !S_ISLNK(st.st_mode))
       return {path, exists, st};
+    if (!LinkIsTrusted(path, st))
+      throw FileError("сохранить", fileName,
+                      "это символическая ссылка другого пользователя в папке, куда пишут и "
+                      "другие; игра не пойдёт по ней, чтобы не затереть чужой файл");
     std::string link(4096, '\0');
     const ssize_t n = ::readlink(path.c_str(), link.data(), link.size());
     if (n < 0)
@@ -380,6 +402,201 @@ void KeepOwnerAndMode(int fd, const TStat &old, const std::string &fileName) {
       ::fchmod(fd, old.st_mode & 0777) != 0)
     FailSave(fileName, errno);
 }
+#endif
+
+#ifndef _WIN32
+// A rewrite in place, for a file that cannot be replaced by a new one (it has other names, or
+// its folder takes no new file), made safe as a database makes its own: the new content goes
+// first into a journal, flushed, then over the file, flushed, and only then is the journal
+// removed. A kill or a power cut in between leaves a journal whole or torn: a whole one is
+// finished by the next read or write of the file, a torn one is dropped, since the file was not
+// touched before its journal was on disk. So the file holds the old content or the new, never a
+// mixture or nothing.
+//
+// The journal lies beside the file when its folder takes new files, otherwise in the game's
+// state folder; either way it is named after the file's device and inode, so that the file's other
+// names in the same folder find it too. It holds a header, the file's device, inode and path, the
+// content, and a checksum of all that. Only the user's own journals are ever taken, so that
+// nobody else's can write into his save.
+constexpr std::string_view kJournalMagic = "Quillo journal 1";
+constexpr std::size_t kJournalMost = (1u << 20) + 8192; // a save is a few kilobytes
+
+std::uint64_t Fnv64(std::string_view bytes) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (const char c : bytes) {
+    h ^= static_cast<std::uint8_t>(c);
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+void Put64(std::string &out, std::uint64_t v) {
+  for (int i = 0; i < 8; ++i)
+    out += static_cast<char>((v >> (8 * i)) & 0xFFu);
+}
+
+std::uint64_t Get64(std::string_view in, std::size_t at) {
+  std::uint64_t v = 0;
+  for (std::size_t i = 0; i < 8; ++i)
+    v |= std::uint64_t{static_cast<std::uint8_t>(in[at + i])} << (8 * i);
+  return v;
+}
+
+std::string Hex64(std::uint64_t v) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string text;
+  for (int shift = 60; shift >= 0; shift -= 4)
+    text += kHex[(v >> shift) & 0xFu];
+  return text;
+}
+
+std::string JournalName(const struct stat &st) {
+  std::string key;
+  Put64(key, static_cast<std::uint64_t>(st.st_dev));
+  Put64(key, static_cast<std::uint64_t>(st.st_ino));
+  return ".quillo-" + Hex64(Fnv64(key)) + ".journal";
+}
+
+std::string EncodeJournal(const struct stat &st, const std::string &path,
+                          const std::string &bytes) {
+  std::string j(kJournalMagic);
+  Put64(j, static_cast<std::uint64_t>(st.st_dev));
+  Put64(j, static_cast<std::uint64_t>(st.st_ino));
+  Put64(j, path.size());
+  j += path;
+  Put64(j, bytes.size());
+  j += bytes;
+  Put64(j, Fnv64(j));
+  return j;
+}
+
+struct TJournal {
+  std::uint64_t Dev = 0, Ino = 0;
+  std::string Bytes;
+};
+
+// False for a journal that is torn or no journal at all.
+bool DecodeJournal(std::string_view j, TJournal *out) {
+  if (j.size() < kJournalMagic.size() + 40 || !j.starts_with(kJournalMagic) ||
+      Get64(j, j.size() - 8) != Fnv64(j.substr(0, j.size() - 8)))
+    return false;
+  std::size_t at = kJournalMagic.size();
+  out->Dev = Get64(j, at);
+  out->Ino = Get64(j, at + 8);
+  const std::uint64_t pathSize = Get64(j, at + 16);
+  if (pathSize > j.size())
+    return false;
+  at += 24 + static_cast<std::size_t>(pathSize);
+  if (at + 16 > j.size())
+    return false;
+  const std::uint64_t size = Get64(j, at);
+  if (size != j.size() - at - 16)
+    return false;
+  out->Bytes = std::string(j.substr(at + 8, static_cast<std::size_t>(size)));
+  return true;
+}
+
+// The file's whole content, read from its start; false where it may not be read or is larger
+// than any file of the game's.
+bool ReadBack(int fd, off_t size, std::string *out) {
+  if (size > static_cast<off_t>(kJournalMost))
+    return false;
+  out->resize(static_cast<std::size_t>(size));
+  std::size_t got = 0;
+  while (got < out->size()) {
+    const ssize_t n = ::pread(fd, out->data() + got, out->size() - got, static_cast<off_t>(got));
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n <= 0)
+      return false;
+    got += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Puts the content over the file from its start and cuts what an older, longer content left
+// after it; flushed. Never empties the file first.
+int Overwrite(int fd, const std::string &bytes, off_t oldSize) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n =
+        ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n < 0)
+      return errno;
+    if (n == 0)
+      return ENOSPC;
+    done += static_cast<std::size_t>(n);
+  }
+  if (oldSize > static_cast<off_t>(bytes.size()) &&
+      ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
+    return errno;
+  return ::fsync(fd) == 0 ? 0 : errno;
+}
+
+void SyncFolder(const std::string &folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+}
+
+// The places a journal of the file may lie: beside it, and in the game's state folder.
+std::vector<std::string> JournalPlaces(const std::string &target, const struct stat &st) {
+  std::vector<std::string> places = {JoinPath(SplitPath(target).first, JournalName(st))};
+  if (const std::string state = GameStateFolder(false); !state.empty())
+    places.push_back(JoinPath(state, JournalName(st)));
+  return places;
+}
+
+// Finishes or drops the journals of the open file fd (at path target). Returns the content of a
+// whole journal that could not be put over the file (a file that may be read but no longer
+// written), so that a read sees the new content all the same.
+std::optional<std::string> SettleJournals(int fd, const std::string &target) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+    return std::nullopt;
+  std::optional<std::string> unfinished;
+  for (const std::string &place : JournalPlaces(target, st)) {
+    const int j = ::open(place.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (j < 0)
+      continue;
+    struct stat js {};
+    std::string raw;
+    const bool ours = ::fstat(j, &js) == 0 && S_ISREG(js.st_mode) && js.st_uid == ::geteuid();
+    const bool read = ours && ReadBack(j, js.st_size, &raw);
+    ::close(j);
+    if (!ours)
+      continue;
+    TJournal journal;
+    if (read && DecodeJournal(raw, &journal)) {
+      if (journal.Dev != static_cast<std::uint64_t>(st.st_dev) ||
+          journal.Ino != static_cast<std::uint64_t>(st.st_ino))
+        continue; // another file's, by a chance likeness of the names
+      const int w = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+      struct stat ws {};
+      int wrote = w < 0 ? errno : 0;
+      if (w >= 0 && (::fstat(w, &ws) != 0 || ws.st_dev != st.st_dev || ws.st_ino != st.st_ino))
+        wrote = ESTALE;
+      if (wrote == 0)
+        wrote = Overwrite(w, journal.Bytes, st.st_size);
+      if (w >= 0)
+        ::close(w);
+      if (wrote != 0) {
+        unfinished = journal.Bytes;
+        continue;
+      }
+    }
+    ::unlink(place.c_str());
+    SyncFolder(SplitPath(place).first);
+  }
+  return unfinished;
+}
+
+// The in-place rewrite described above.
+void WriteInPlace(const std::string &fileName, const std::string &target, const std::string &bytes);
 #endif
 
 std::atomic<bool> UnnamedTemporaries{true};
@@ -460,6 +677,17 @@ std::string ReadFileStart(const std::string &fileName, std::size_t size) {
     CloseFile(fd);
     throw FileError("открыть", fileName, "это не обычный файл");
   }
+#ifndef _WIN32
+  // A rewrite in place that a kill cut short is finished (or dropped) before the file is read.
+  if (char *real = ::realpath(fileName.c_str(), nullptr)) {
+    const std::optional<std::string> unfinished = SettleJournals(fd, real);
+    std::free(real);
+    if (unfinished) {
+      CloseFile(fd);
+      return unfinished->substr(0, size);
+    }
+  }
+#endif
 
   std::string bytes(size, '\0');
   std::size_t got = 0;
@@ -483,23 +711,57 @@ std::string ReadFileStart(const std::string &fileName, std::size_t size) {
 
 void SetUnnamedTemporaries(bool allowed) { UnnamedTemporaries = allowed; }
 
-void WriteFileAtomic(const std::string &fileName, const std::string &bytes, unsigned newFileMode) {
+void RemoveGameTemporaries(const std::string &folder) { RemoveStaleTemporaries(folder, ""); }
+
+namespace {
+
+// How a write goes: a player's file follows its links and may be rewritten in place; the game's
+// own journal takes neither way.
+struct TWay {
+  bool FollowLinks = true;
+  bool InPlace = true;
+  const std::function<void()> *BeforeReplace = nullptr;
+};
+
+void Write(const std::string &fileName, const std::string &bytes, unsigned newFileMode,
+           const TWay &way) {
   // A save kept elsewhere and linked in: the file behind the link is what gets replaced.
-  const TTarget found = FindTarget(fileName);
+  TTarget found{fileName};
+  if (way.FollowLinks)
+    found = FindTarget(fileName);
+#ifndef _WIN32
+  else
+    found.Exists = ::lstat(fileName.c_str(), &found.Old) == 0;
+#endif
   const std::string &target = found.Path;
   const bool exists = found.Exists;
   const TStat &old = found.Old;
   if (exists && S_ISDIR(old.st_mode))
     FailSave(fileName, EISDIR);
+  const bool regular = exists && S_ISREG(old.st_mode);
   // Replacing by rename would pass over a write-protected file that an in-place rewrite
   // refuses; keep refusing it.
-  if (exists && !Writable(target.c_str()))
+  if (exists && way.FollowLinks && !Writable(target.c_str()))
     FailSave(fileName, errno);
-  const bool regular = exists && S_ISREG(old.st_mode);
+  const auto beforeReplace = [&] {
+    if (way.BeforeReplace)
+      (*way.BeforeReplace)();
+  };
 #ifndef _WIN32
   // A new file in its place would split it from its other names.
-  if (regular && old.st_nlink > 1)
+  if (way.InPlace && regular && old.st_nlink > 1) {
+    beforeReplace();
     return WriteInPlace(fileName, target, bytes);
+  }
+  // A rewrite in place that a kill cut short is finished first: the file is about to be
+  // replaced whole, and its journal must not outlive it.
+  if (way.InPlace && regular) {
+    const int fd = ::open(target.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) {
+      SettleJournals(fd, target);
+      ::close(fd);
+    }
+  }
 #endif
 
 #ifdef _WIN32
@@ -507,7 +769,7 @@ void WriteFileAtomic(const std::string &fileName, const std::string &bytes, unsi
   const int tempMode = kNewFileMode;
 #else
   // The temporary is never more open than the file it replaces.
-  const mode_t tempMode = exists ? old.st_mode & 0777 : static_cast<mode_t>(newFileMode & 0777);
+  const mode_t tempMode = regular ? old.st_mode & 0777 : static_cast<mode_t>(newFileMode & 0777);
 #endif
   const auto [folderPath, name] = SplitPath(target);
   const std::string prefix = TempPrefix(name);
@@ -518,7 +780,7 @@ void WriteFileAtomic(const std::string &fileName, const std::string &bytes, unsi
   const auto fill = [&](int fd) {
     WriteAll(fd, bytes, fileName);
 #ifndef _WIN32
-    if (exists)
+    if (regular)
       KeepOwnerAndMode(fd, old, fileName);
 #endif
     if (SyncFile(fd) != 0)
@@ -532,6 +794,7 @@ void WriteFileAtomic(const std::string &fileName, const std::string &bytes, unsi
         ::openat(folder.Fd, folder.At(".").c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, tempMode);
     if (unnamed.Fd >= 0) {
       fill(unnamed.Fd);
+      beforeReplace();
       if (LinkUnnamed(unnamed, folder, name, prefix, exists, fileName)) {
         folder.Sync();
         CleanTargets.Add(target);
@@ -553,8 +816,10 @@ void WriteFileAtomic(const std::string &fileName, const std::string &bytes, unsi
   }
   if (temp.Fd < 0) {
     // A folder where no new file may be created, holding a file that may be rewritten.
-    if ((err == EACCES || err == EPERM) && regular)
+    if ((err == EACCES || err == EPERM) && regular && way.InPlace) {
+      beforeReplace();
       return WriteInPlace(fileName, target, bytes);
+    }
     if (err == ENOENT)
       throw FileError("сохранить", fileName, "папка не найдена");
     FailSave(fileName, err);
@@ -562,9 +827,136 @@ void WriteFileAtomic(const std::string &fileName, const std::string &bytes, unsi
   fill(temp.Fd);
   if (temp.Close() != 0)
     FailSave(fileName, errno);
+  beforeReplace();
   if (const int renamed = folder.Rename(temp.Name, name); renamed != 0)
     FailSave(fileName, renamed);
   temp.Name.clear();
   folder.Sync();
   CleanTargets.Add(target);
 }
+
+#ifdef _WIN32
+// Without hard links or folders closed for new files in the game's reach, only a file that may
+// not be replaced comes here: it is written over, never emptied first.
+void WriteInPlace(const std::string &fileName, const std::string &target,
+                  const std::string &bytes) {
+  TOpenFile file;
+  file.Fd = OpenFile(target.c_str(), kRewriteFlags);
+  if (file.Fd < 0)
+    FailSave(fileName, errno);
+  WriteAll(file.Fd, bytes, fileName);
+  if (_chsize_s(file.Fd, static_cast<long long>(bytes.size())) != 0 || SyncFile(file.Fd) != 0 ||
+      file.Close() != 0)
+    FailSave(fileName, errno);
+}
+#else
+void WriteInPlace(const std::string &fileName, const std::string &target,
+                  const std::string &bytes) {
+  TOpenFile file;
+  file.Fd = ::open(target.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (file.Fd < 0 && errno == EACCES)
+    file.Fd = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (file.Fd < 0)
+    FailSave(fileName, errno);
+  struct stat st {};
+  if (::fstat(file.Fd, &st) != 0)
+    FailSave(fileName, errno);
+  if (!S_ISREG(st.st_mode))
+    throw FileError("сохранить", fileName, "это не обычный файл");
+  // A journal that an earlier kill left in the other place would otherwise outlive this one.
+  SettleJournals(file.Fd, target);
+
+  const std::string journalText = EncodeJournal(st, target, bytes);
+  const std::string besideFolder = SplitPath(target).first;
+  std::string journal;
+  // Beside the file where its folder takes one, else in the state folder, made only then.
+  for (const bool beside : {true, false}) {
+    const std::string folder =
+        beside ? (::access(besideFolder.c_str(), W_OK | X_OK) == 0 ? besideFolder : std::string())
+               : GameStateFolder(true);
+    if (folder.empty())
+      continue;
+    try {
+      Write(JoinPath(folder, JournalName(st)), journalText, 0600,
+            {.FollowLinks = false, .InPlace = false});
+      journal = JoinPath(folder, JournalName(st));
+      break;
+    } catch (const TFileError &) {
+      // the next place, if there is one
+    }
+  }
+  if (journal.empty())
+    throw FileError("сохранить", fileName,
+                    "файл можно только перезаписать на месте, а журнал для этого сохранить "
+                    "негде (ни рядом с ним, ни в папке состояния игры)");
+
+  // What the file held, to put back should the rewrite itself fail.
+  std::string before;
+  const bool known = ReadBack(file.Fd, st.st_size, &before);
+  if (const int err = Overwrite(file.Fd, bytes, st.st_size); err != 0) {
+    // The old content back and the journal gone; where even that fails, the journal stays and
+    // the next read finishes the new content.
+    if (known && Overwrite(file.Fd, before, static_cast<off_t>(bytes.size())) == 0) {
+      ::unlink(journal.c_str());
+      SyncFolder(SplitPath(journal).first);
+    }
+    FailSave(fileName, err);
+  }
+  if (file.Close() != 0)
+    FailSave(fileName, errno);
+  ::unlink(journal.c_str());
+  SyncFolder(SplitPath(journal).first);
+}
+#endif
+
+} // namespace
+
+void WriteFileAtomic(const std::string &fileName, const std::string &bytes, unsigned newFileMode,
+                     const std::function<void()> &beforeReplace) {
+  // A save that could not be opened again is refused before it is made, as the load would
+  // refuse it: the folder's own handle reaches names that the whole path cannot.
+#ifdef PATH_MAX
+  if (fileName.size() >= PATH_MAX)
+    FailSave(fileName, ENAMETOOLONG);
+#endif
+  TWay way;
+  if (beforeReplace)
+    way.BeforeReplace = &beforeReplace;
+  Write(fileName, bytes, newFileMode, way);
+}
+
+#ifndef _WIN32
+namespace {
+// A folder of the user's own, inside a base folder that is there: the folders of inside created
+// with mode 700 where missing; "" when the result is not a real folder (a link, say) or belongs
+// to somebody else.
+std::string OwnFolder(const std::string &base, const std::string &inside, bool create) {
+  struct stat st {};
+  if (base.empty() || base.front() != '/' || ::stat(base.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+    return "";
+  const std::string path = JoinPath(base, inside);
+  if (create)
+    for (std::size_t slash = inside.find('/');; slash = inside.find('/', slash + 1)) {
+      ::mkdir(JoinPath(base, inside.substr(0, slash)).c_str(), 0700);
+      if (slash == std::string::npos)
+        break;
+    }
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+    return "";
+  return path;
+}
+} // namespace
+
+std::string GameStateFolder(bool create) {
+  // The state folder itself may be missing yet, as the folder above it may not.
+  if (const char *state = std::getenv("XDG_STATE_HOME"); state && state[0] == '/') {
+    const auto [above, name] = SplitPath(state);
+    return name.empty() ? OwnFolder(above, "quillo", create)
+                        : OwnFolder(above, name + "/quillo", create);
+  }
+  const char *home = std::getenv("HOME");
+  return OwnFolder(home ? home : "", ".local/state/quillo", create);
+}
+#else
+std::string GameStateFolder(bool) { return ""; }
+#endif

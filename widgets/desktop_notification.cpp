@@ -77,8 +77,10 @@ void TNotifier::Call(quint32 replaces, const TText &text, TShown shown) {
       QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("Notify"));
   QVariantMap hints;
   hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("org.quillo.Quillo"));
+  // The summary is plain text by the notification rules; the body may be read as markup, and
+  // neither text of the game's is any.
   call << QStringLiteral("Квилло") << replaces << QStringLiteral("quillo") << text.Summary
-       << text.Body << QStringList() << hints << -1;
+       << text.Body.toHtmlEscaped() << QStringList() << hints << -1;
   if (!shown) {
     // No reply is awaited: a missing service must not hold up the game clock.
     bus.send(call);

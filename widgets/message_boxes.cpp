@@ -36,7 +36,10 @@ QMessageBox::StandardButton Show(QWidget *parent, TBoxKind kind, const QString &
                                  : kind == TBoxKind::Error    ? QMessageBox::Critical
                                  : kind == TBoxKind::Question ? QMessageBox::Question
                                                               : QMessageBox::NoIcon;
-  QMessageBox box(icon, QApplication::applicationName(), text, buttons | escape, parent);
+  QMessageBox box(icon, QApplication::applicationName(), QString(), buttons | escape, parent);
+  // Names and file names come from saves and from the player: never markup.
+  box.setTextFormat(Qt::PlainText);
+  box.setText(text);
   // Named by the box, the buttons keep no icon of the standard ones ("Да" has a tick).
   for (const TCaption &c : captions) {
     box.button(c.Button)->setText(c.Text);

@@ -90,18 +90,29 @@ QString TTrayIcon::Hint() const {
   return shown.insert(end < 0 ? shown.size() : end, kPauseMark);
 }
 
+// A tooltip that looks like markup is shown as markup, and the hint carries the student's name
+// from a save: so it goes as markup that shows exactly its text.
+QString TTrayIcon::ToolTip() const {
+  return QStringLiteral("<p style='white-space:pre'>") +
+         Hint()
+             .toHtmlEscaped()
+             .replace(QStringLiteral("\n\r"), QStringLiteral("\n"))
+             .replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
+         QStringLiteral("</p>");
+}
+
 void TTrayIcon::SetHint(const QString &hint) {
   if (hint == FHint)
     return;
   FHint = hint;
-  FIcon->setToolTip(Hint());
+  FIcon->setToolTip(ToolTip());
 }
 
 void TTrayIcon::SetPaused(bool on) {
   if (on == FPaused)
     return;
   FPaused = on;
-  FIcon->setToolTip(Hint());
+  FIcon->setToolTip(ToolTip());
   ShowIcon(FShown);
 }
 

@@ -26,6 +26,8 @@ public:
 
   // The hint as shown, with the pause mark when paused.
   QString Hint() const;
+  // The hint as the tray's tooltip carries it: markup that shows the hint's text as it is.
+  QString ToolTip() const;
   void SetHint(const QString &hint);
   void SetPopupMenu(QMenu *menu);
 

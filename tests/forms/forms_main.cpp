@@ -18,8 +18,9 @@ int main(int argc, char **argv) {
   QTemporaryDir work;
   if (!work.isValid() || !QDir::setCurrent(work.path()))
     return 2;
-  // The program's settings go to the run's own folder, never the player's.
+  // The program's settings and state go to the run's own folder, never the player's.
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(work.filePath("config")));
+  qputenv("XDG_STATE_HOME", QFile::encodeName(work.filePath("state")));
   UseRussianLocale();
   QApplication app(argc, argv);
   SetProgramNames();

@@ -2,8 +2,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMenu>
 #include <QFileDialog>
 #include <QLocale>
@@ -14,9 +16,11 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <deque>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "QoClasses.h"
 #include "action_panel.h"
@@ -31,6 +35,7 @@
 #include "panel_placement.h"
 #include "pictures.h"
 #include "plan_window.h"
+#include "program_settings.h"
 #include "record_book.h"
 #include "start_dialog.h"
 #include "tray_icon.h"
@@ -454,6 +459,42 @@ TEST(PictureLookup, WorkingFolderFirstThenTheAddedFolders) {
 }
 
 // Closing the window: the question, its text and what each answer does.
+// A name from a save is text, wherever it shows: markup in it is not obeyed. The name is
+// Windows-1251, 20 characters at most, and may hold any of them.
+TEST_F(MainWindowTest, MarkupInANameShowsAsItsText) {
+  for (const char *name : {"<font size=7>ВЗЛОМ", "<a href=//x.io>y</a>", "a&amp;b <b>"}) {
+    SCOPED_TRACE(name);
+    S().Name = TShortString<20>::FromUtf8(name);
+    ASSERT_EQ(QString::fromStdString(S().Name.Utf8()), QString::fromUtf8(name));
+    S().SetHour(S().Hour + 1);
+
+    // The tray's tooltip is markup, built so that it shows the hint's text exactly.
+    QTextDocument tip;
+    tip.setHtml(W->TrayIcon1->ToolTip());
+    EXPECT_EQ(tip.toPlainText(), QString(W->TrayIcon1->Hint()).replace("\n\r", "\n"));
+    EXPECT_TRUE(W->TrayIcon1->Hint().contains(QString::fromUtf8(name)));
+
+    // The save question, in a real box.
+    SetBoxResponder({});
+    MakeRunning();
+    QString shown;
+    Qt::TextFormat format = Qt::RichText;
+    QTimer::singleShot(0, [&] {
+      QWidget *box = QApplication::activeModalWidget();
+      ASSERT_NE(box, nullptr);
+      if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+        shown = label->text();
+        format = label->textFormat();
+      }
+      qobject_cast<QMessageBox *>(box)->button(QMessageBox::Cancel)->click();
+    });
+    EXPECT_FALSE(W->close());
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Студент ") + QString::fromUtf8(name)))
+        << shown.toStdString();
+  }
+}
+
 TEST_F(MainWindowTest, AsksToSaveARunningGameOnClose) {
   const struct {
     const char *name;
@@ -1317,6 +1358,49 @@ TEST_F(MainWindowTest, TheNotificationSettingIsTheProgramsAndOutlivesARestart) {
   W->FOptions->findChild<QAbstractButton *>(QStringLiteral("bApply"))->click();
   EXPECT_FALSE(QSettings().value(QStringLiteral("TrayMessages")).toBool());
   QFile::remove(InWorkFolder("other.qo"));
+}
+
+// A settings file that is no regular file (a FIFO would hold the start for good) or is far too
+// large for the few settings there are is passed over with a warning, and the next save puts a
+// proper one in its place.
+TEST(ProgramSettingsTest, AFileThatIsNoSettingsIsPassedOverAndReplaced) {
+  const QString file = TProgramSettings::FileName();
+  QDir().mkpath(QFileInfo(file).path());
+  const struct {
+    const char *What;
+    std::function<void()> Make;
+  } cases[] = {
+      {"a FIFO", [&] { ASSERT_EQ(mkfifo(QFile::encodeName(file).constData(), 0600), 0); }},
+      {"a file too large",
+       [&] {
+         QFile f(file);
+         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+         f.write("[General]\nTrayMessages=true\n");
+         ASSERT_TRUE(f.resize(TProgramSettings::kMostBytes + 1));
+       }},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.What);
+    QFile::remove(file);
+    ASSERT_NO_FATAL_FAILURE(c.Make());
+    testing::internal::CaptureStderr();
+    TProgramSettings settings;
+    settings.Load();
+    const std::string warning = testing::internal::GetCapturedStderr();
+    EXPECT_NE(warning.find("файл настроек «" + file.toStdString() + "» не читается"),
+              std::string::npos)
+        << warning;
+    EXPECT_FALSE(settings.TrayMessages);
+
+    settings.TrayMessages = true;
+    settings.Save();
+    EXPECT_TRUE(QFileInfo(file).isFile());
+    EXPECT_LT(QFileInfo(file).size(), 100);
+    TProgramSettings again;
+    again.Load();
+    EXPECT_TRUE(again.TrayMessages);
+  }
+  QFile::remove(file);
 }
 
 TEST_F(MainWindowTest, WakeUpAndAlarmPlayTheirThemeSoundsOrTheBell) {

@@ -101,10 +101,20 @@ enum class TTemporaries { Unnamed, Named };
 const char *Name(TTemporaries t) { return t == TTemporaries::Unnamed ? "Unnamed" : "Named"; }
 void PrintTo(TTemporaries t, std::ostream *o) { *o << Name(t) << " temporaries"; }
 
+// The player's state folder, where journals of rewrites in place go when the file's own folder
+// takes no new file, is a folder of the test's own.
 struct FileWriteTest : ::testing::TestWithParam<TTemporaries> {
   TTempDir Dir;
-  void SetUp() override { SetUnnamedTemporaries(GetParam() == TTemporaries::Unnamed); }
-  void TearDown() override { SetUnnamedTemporaries(true); }
+  TTempDir State;
+  void SetUp() override {
+    SetUnnamedTemporaries(GetParam() == TTemporaries::Unnamed);
+    setenv("XDG_STATE_HOME", State.Path.c_str(), 1);
+    GiveToPlayer(State.Path.string());
+  }
+  void TearDown() override {
+    SetUnnamedTemporaries(true);
+    unsetenv("XDG_STATE_HOME");
+  }
 };
 
 INSTANTIATE_TEST_SUITE_P(Temporary, FileWriteTest,
@@ -329,6 +339,95 @@ TEST_P(FileWriteTest, WhereOnlyTheFileMayBeWritten) {
   EXPECT_EQ(ModeOf(inClosed), 0640u);
   EXPECT_FALSE(fs::exists(Dir / "closed/new.qo"));
   EXPECT_TRUE(Temporaries(Dir.Path).empty());
+  EXPECT_TRUE(Temporaries(State.Path).empty()) << "the rewrite's journal is gone";
+
+  // The journal of a rewrite in place needs a place: without the state folder the save is
+  // refused, and the file stays as it was.
+  WriteAll(State / "not a folder", "");
+  setenv("XDG_STATE_HOME", (State / "not a folder").c_str(), 1);
+  EXPECT_EQ(SaveAsPlayer(inClosed, "newer save"),
+            "Не удалось сохранить файл «" + inClosed +
+                "»: файл можно только перезаписать на месте, а журнал для этого сохранить "
+                "негде (ни рядом с ним, ни в папке состояния игры)");
+  EXPECT_EQ(ReadAll(inClosed), "new save");
+}
+
+// A save the game could not open again is not made: the load would refuse its name.
+TEST_P(FileWriteTest, NamesTheGameCouldNotOpenAgainAreRefused) {
+  std::string folder = Dir.Path.string();
+  while (folder.size() < 3900) {
+    folder += "/" + std::string(200, 'd');
+    ASSERT_TRUE(fs::create_directory(folder));
+  }
+  const std::string tooLong = folder + "/" + std::string(4096 - folder.size(), 'x') + ".qo";
+  try {
+    WriteFileAtomic(tooLong, "new save");
+    ADD_FAILURE() << "saved";
+  } catch (const TFileError &e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Не удалось сохранить файл «" + tooLong + "»: слишком длинное имя файла");
+  }
+  EXPECT_EQ(Dir.List(), std::vector<std::string>{std::string(200, 'd')});
+  try {
+    ReadFileStart(tooLong, 3040);
+    ADD_FAILURE() << "loaded";
+  } catch (const TFileError &e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Не удалось открыть файл «" + tooLong + "»: слишком длинное имя файла");
+  }
+}
+
+// A link that another user may have planted (his, in a folder others may write) is not followed:
+// the player's file it points to stays as it was. Where the link could only be the player's own
+// doing, it is followed as ever.
+TEST_P(FileWriteTest, LinksPlantedByAnotherUserAreRefused) {
+  umask(022);
+  chmod(Dir.Path.c_str(), 0755);
+  struct {
+    const char *What;
+    mode_t FolderMode;
+    bool StrangersLink; // the link belongs to another user (only root can make one)
+    bool Followed;
+  } cases[] = {
+      {"another user's link in a folder everyone writes", 01777, true, false},
+      {"another user's link in a folder the group writes", 0775, true, false},
+      {"another user's link in the player's own folder", 0755, true, true},
+      {"the player's link in a folder everyone writes", 01777, false, true},
+  };
+  int n = 0;
+  for (const auto &c : cases) {
+    if (c.StrangersLink && !AsRoot())
+      continue;
+    const std::string folder = Dir / ("shared" + std::to_string(++n));
+    const std::string notes = Dir / ("notes" + std::to_string(n) + ".txt");
+    fs::create_directory(folder);
+    chmod(folder.c_str(), c.FolderMode);
+    WriteAll(notes, "the player's notes");
+    chmod(notes.c_str(), 0600);
+    const std::string link = folder + "/autosave.qo";
+    fs::create_symlink(notes, link);
+    if (c.StrangersLink) {
+      ASSERT_EQ(lchown(link.c_str(), kNobody, kNobody), 0);
+    }
+    std::string error;
+    try {
+      WriteFileAtomic(link, "a save");
+    } catch (const TFileError &e) {
+      error = e.what();
+    }
+    if (c.Followed) {
+      EXPECT_EQ(error, "") << c.What;
+      EXPECT_EQ(ReadAll(notes), "a save") << c.What;
+    } else {
+      EXPECT_EQ(error, "Не удалось сохранить файл «" + link +
+                           "»: это символическая ссылка другого пользователя в папке, куда пишут "
+                           "и другие; игра не пойдёт по ней, чтобы не затереть чужой файл")
+          << c.What;
+      EXPECT_EQ(ReadAll(notes), "the player's notes") << c.What;
+      EXPECT_TRUE(fs::is_symlink(link)) << c.What;
+    }
+    EXPECT_EQ(ModeOf(notes), 0600u) << c.What;
+  }
 }
 
 // A folder the player may write and search but not list: the save gets there by the path.
