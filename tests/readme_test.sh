@@ -41,9 +41,11 @@ lists_tests() {
 }
 
 readme_labels=()
+example_labels=()
 tried=0
 while IFS= read -r line; do
   command=${line%%#*}
+  command=${command%"${command##*[![:space:]]}"}
   read -r -a words <<<"$command"
   [ ${#words[@]} -gt 0 ] || continue
   case "${words[0]}" in
@@ -53,6 +55,10 @@ while IFS= read -r line; do
         IFS=', ' read -r -a readme_labels <<<"${line##*by label:}"
         readme_preset=${words[2]}
       fi
+      # A label an example picks is listed there.
+      for i in "${!words[@]}"; do
+        [ "${words[i]}" != -L ] || example_labels+=("${words[i + 1]}")
+      done
       [ "${words[2]}" = "$preset" ] || continue
       check "README example finds tests: $command" finds_tests "${words[@]:3}"
       tried=$((tried + 1))
@@ -77,7 +83,7 @@ mapfile -t labels < <(ctest --test-dir "$build" --print-labels 2>/dev/null | sed
 check "the README lists labels" test ${#readme_labels[@]} -gt 0
 for label in "${labels[@]}"; do
   check "the README lists the label $label" \
-    grep -qxF -- "$label" <(printf '%s\n' "${readme_labels[@]}")
+    grep -qxF -- "$label" <(printf '%s\n' "${readme_labels[@]}" "${example_labels[@]}")
 done
 if [ "${readme_preset:-}" = "$preset" ]; then
   for label in "${readme_labels[@]}"; do
