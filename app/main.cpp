@@ -45,14 +45,6 @@ void NoDisplayHandler(QtMsgType type, const QMessageLogContext &context, const Q
 }  // namespace
 
 int main(int argc, char **argv) {
-  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-      qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    SayNoDisplay("игре нужен графический рабочий стол, а ни DISPLAY, ни WAYLAND_DISPLAY не заданы",
-                 "the game needs a graphical desktop, and neither DISPLAY nor WAYLAND_DISPLAY "
-                 "is set");
-    return EXIT_FAILURE;
-  }
-
   // On a Wayland session the game asks for XWayland: window placement beside the main window,
   // the tray and the taskbar rule are X11's. A player's own QT_QPA_PLATFORM still wins, and
   // without XWayland (no DISPLAY) Qt's Wayland platform is used as it is.
@@ -60,6 +52,14 @@ int main(int argc, char **argv) {
       !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY"))
     qputenv("QT_QPA_PLATFORM", "xcb");
 
+  // Without a display Qt would abort; the game says what to do instead.
+  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+      qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    SayNoDisplay("игре нужен графический рабочий стол, а ни DISPLAY, ни WAYLAND_DISPLAY не заданы",
+                 "the game needs a graphical desktop, and neither DISPLAY nor WAYLAND_DISPLAY "
+                 "is set");
+    return EXIT_FAILURE;
+  }
   UseRussianLocale();
   qtMessageHandler = qInstallMessageHandler(NoDisplayHandler);
   QApplication app(argc, argv);
