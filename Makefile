@@ -37,7 +37,7 @@ test-default: build
 
 # Under CI its warnings are errors too, as in the ci preset.
 test-asan: deps
-	cmake --preset asan $(if $(CI),-DQO_WERROR=ON)
+	cmake --preset asan -DQO_WERROR=$(if $(CI),ON,OFF)
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 
