@@ -12,7 +12,8 @@ all: build
 deps:
 	@bash scripts/install-deps test
 
-deps-run:
+# Nothing is installed for the game where there is no display to play it on.
+deps-run: display
 	@bash scripts/install-deps run
 
 display:
@@ -25,7 +26,7 @@ build: deps
 
 # Only the game and what it loads, the program qo and its forecast module; a build that is
 # there already, everything in it or not, is used as it is.
-run: display deps-run
+run: deps-run
 	@[ -f build/$(PRESET)/CMakeCache.txt ] || cmake --preset $(PRESET) -DQO_TESTS=OFF -DQO_BENCH=OFF
 	cmake --build --preset $(PRESET) -j $(JOBS) --target qo
 	@bash scripts/run-game build/$(PRESET)

@@ -22,14 +22,16 @@ while [ -e "/tmp/.X11-unix/X$free" ] || [ -e "/tmp/.X$free-lock" ]; do
 done
 
 nothing="env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM"
-# what | command
+make=$(command -v make)
+# what | exit status | command
 cases=(
-  "the game, no display named|$nothing $qo"
-  "the game, an X display that does not answer|env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:$free $qo"
-  "the game, a Wayland display that does not answer|env -u DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR=$work WAYLAND_DISPLAY=none $qo"
-  "./run, no display named|$nothing PATH=$work/bin:$PATH bash $top/run"
-  "scripts/run-game, no display named|$nothing bash $top/scripts/run-game"
-  "scripts/run-game --check-display, no display named|$nothing bash $top/scripts/run-game --check-display"
+  "the game, no display named|1|$nothing $qo"
+  "the game, an X display that does not answer|1|env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:$free $qo"
+  "the game, a Wayland display that does not answer|1|env -u DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR=$work WAYLAND_DISPLAY=none $qo"
+  "./run, no display named|1|$nothing PATH=$work/bin:$PATH bash $top/run"
+  "make run in parallel, no display named|2|$nothing -u MAKEFLAGS -u MAKELEVEL PATH=$work/bin:$PATH $make -s -j 4 -C $top run"
+  "scripts/run-game, no display named|1|$nothing bash $top/scripts/run-game"
+  "scripts/run-game --check-display, no display named|1|$nothing bash $top/scripts/run-game --check-display"
 )
 
 says_no_display() {
@@ -39,13 +41,12 @@ says_no_display() {
 }
 
 for c in "${cases[@]}"; do
-  what=${c%%|*}
-  command=${c#*|}
+  IFS='|' read -r what expected command <<<"$c"
   rm -f "$work"/used-*
   before=$failures
   (cd "$work" && timeout 60 $command) >"$work/log" 2>&1
   rc=$?
-  check "$what: ends with status 1 (got $rc)" test "$rc" -eq 1
+  check "$what: ends with status $expected (got $rc)" test "$rc" -eq "$expected"
   check "$what: says there is no display, in both languages" says_no_display "$work/log"
   check "$what: installs and builds nothing" test -z "$(ls "$work" | grep '^used-')"
   [ "$failures" -eq "$before" ] || cat "$work/log"
