@@ -42,7 +42,7 @@ void NoDisplayHandler(QtMsgType type, const QMessageLogContext &context, const Q
   std::_Exit(EXIT_FAILURE);
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char **argv) {
   // On a Wayland session the game asks for XWayland: window placement beside the main window,
