@@ -5,11 +5,44 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "look.h"
 #include "main_window.h"
 #include "one_game.h"
 #include "pictures.h"
 #include "program_settings.h"
+
+namespace {
+
+// Where the game has no display to open its window on it says so in both languages and ends
+// with an error, instead of Qt's abort.
+void SayNoDisplay(const char *whyRu, const char *whyEn) {
+  std::fprintf(stderr,
+               "Нет дисплея: %s. Запустите игру в терминале рабочего стола, по SSH — через "
+               "ssh -X, или укажите дисплей в DISPLAY.\n"
+               "No display: %s. Start the game in a terminal on the desktop, over SSH through "
+               "ssh -X, or name the display in DISPLAY.\n",
+               whyRu, whyEn);
+}
+
+QtMessageHandler qtMessageHandler = nullptr;
+
+// While the application starts, Qt's fatal message is that of a platform that could not start:
+// a display that does not answer, or none that Qt can use.
+void NoDisplayHandler(QtMsgType type, const QMessageLogContext &context, const QString &text) {
+  if (type != QtFatalMsg) {
+    qtMessageHandler(type, context, text);
+    return;
+  }
+  SayNoDisplay("не удалось открыть окно на дисплее, названном в DISPLAY или WAYLAND_DISPLAY",
+               "no window could be opened on the display named in DISPLAY or WAYLAND_DISPLAY");
+  std::fflush(stderr);
+  std::_Exit(EXIT_FAILURE);
+}
+
+} // namespace
 
 int main(int argc, char **argv) {
   // On a Wayland session the game asks for XWayland: window placement beside the main window,
@@ -19,9 +52,19 @@ int main(int argc, char **argv) {
       !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY"))
     qputenv("QT_QPA_PLATFORM", "xcb");
 
+  // Without a display Qt would abort; the game says what to do instead.
+  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+      qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    SayNoDisplay("игре нужен графический рабочий стол, а ни DISPLAY, ни WAYLAND_DISPLAY не заданы",
+                 "the game needs a graphical desktop, and neither DISPLAY nor WAYLAND_DISPLAY "
+                 "is set");
+    return EXIT_FAILURE;
+  }
   UseRussianLocale();
   TOneGame::UseRuntimeFolder();
+  qtMessageHandler = qInstallMessageHandler(NoDisplayHandler);
   QApplication app(argc, argv);
+  qInstallMessageHandler(qtMessageHandler);
   QApplication::setStyle(ApplicationStyle());
   SetProgramNames();
   // The game lives on in the tray with no window shown; only the main window's close ends it.

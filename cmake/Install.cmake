@@ -5,6 +5,15 @@ set(QO_APP_ID org.quillo.Quillo)
 
 install(TARGETS qo RUNTIME DESTINATION ${QO_INSTALL_LIBEXECDIR})
 install(TARGETS qoforecast LIBRARY DESTINATION ${QO_INSTALL_LIBEXECDIR})
+# A stripped install (the package) leaves out the compilers' notes too, as Debian strips.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(file $<TARGET_FILE_NAME:qo> $<TARGET_FILE_NAME:qoforecast>)
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${QO_INSTALL_LIBEXECDIR}/\${file}\"
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+  endif()")
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/big DESTINATION ${QO_INSTALL_DATADIR} FILES_MATCHING
         PATTERN "*.jpg")
 
@@ -13,19 +22,24 @@ file(RELATIVE_PATH QO_PROGRAM_FROM_BIN ${CMAKE_INSTALL_PREFIX}/${QO_INSTALL_BIND
 configure_file(${PROJECT_SOURCE_DIR}/data/quillo.in ${PROJECT_BINARY_DIR}/quillo @ONLY)
 install(PROGRAMS ${PROJECT_BINARY_DIR}/quillo DESTINATION ${QO_INSTALL_BINDIR})
 
-# The manual page and the changelog, compressed as Debian keeps them (no time stamp inside).
+# The manual pages, English and Russian, and the changelog, compressed as Debian keeps them (no
+# time stamp inside).
 set(QO_GZIPPED "")
-foreach(doc quillo.6 changelog)
-  add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/${doc}.gz
-                     COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/data/${doc} > ${doc}.gz
+foreach(doc quillo.6 man/ru/quillo.6 changelog)
+  get_filename_component(folder docs/${doc} DIRECTORY)
+  add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/docs/${doc}.gz
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+                     COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/data/${doc} > docs/${doc}.gz
                      DEPENDS ${PROJECT_SOURCE_DIR}/data/${doc}
                      WORKING_DIRECTORY ${PROJECT_BINARY_DIR} VERBATIM)
-  list(APPEND QO_GZIPPED ${PROJECT_BINARY_DIR}/${doc}.gz)
+  list(APPEND QO_GZIPPED ${PROJECT_BINARY_DIR}/docs/${doc}.gz)
 endforeach()
 add_custom_target(qo_docs ALL DEPENDS ${QO_GZIPPED})
 add_dependencies(qo qo_docs)
-install(FILES ${PROJECT_BINARY_DIR}/quillo.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES ${PROJECT_BINARY_DIR}/changelog.gz ${PROJECT_SOURCE_DIR}/data/copyright
+install(FILES ${PROJECT_BINARY_DIR}/docs/quillo.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${PROJECT_BINARY_DIR}/docs/man/ru/quillo.6.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man6)
+install(FILES ${PROJECT_BINARY_DIR}/docs/changelog.gz ${PROJECT_SOURCE_DIR}/data/copyright
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/quillo)
 
 install(FILES ${PROJECT_SOURCE_DIR}/data/${QO_APP_ID}.desktop

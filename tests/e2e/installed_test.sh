@@ -40,7 +40,8 @@ fi
 # Everything the installed game loads, where the launcher and the program look for it.
 for f in "$bindir/quillo" libexec/quillo/{qo,quillo-forecast.so} share/applications/org.quillo.Quillo.desktop \
          share/metainfo/org.quillo.Quillo.metainfo.xml share/icons/hicolor/scalable/apps/quillo.svg \
-         share/man/man6/quillo.6.gz share/doc/quillo/{copyright,changelog.gz} \
+         share/man/man6/quillo.6.gz share/man/ru/man6/quillo.6.gz \
+         share/doc/quillo/{copyright,changelog.gz} \
          "$datadir"/big/{love,raznoe,son_b,uchoba,tyapnut,halava_big,dengi,kapec}.jpg; do
   check "installed: $f" test -s "$prefix/$f"
 done

@@ -646,7 +646,7 @@ TEST_F(MainWindowTest, OpenAsksToSaveARunningGameFirst) {
     QFile::remove(InWorkFolder("student.qo"));
     W->SaveD.FileName = InWorkFolder("student.qo");
     bool dialog = false;
-    W->OpenD.Choose = [&dialog, this](const QString &) {
+    W->OpenD.Choose = [&dialog](const QString &) {
       dialog = true;
       return InWorkFolder("second.qo");
     };
@@ -687,7 +687,7 @@ TEST_F(MainWindowTest, StartNewGameAndOpenKeepTheReplacedAutosave) {
 
   S().SetDay(4);
   WriteOtherStudent(InWorkFolder("second.qo"), 1);
-  W->OpenD.Choose = [this](const QString &) { return InWorkFolder("second.qo"); };
+  W->OpenD.Choose = [](const QString &) { return InWorkFolder("second.qo"); };
   W->OpenGame();
   EXPECT_EQ(backups(), (std::vector<int>{71, 50}));
   S().SetDay(5);

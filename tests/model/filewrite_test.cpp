@@ -22,8 +22,8 @@ namespace fs = std::filesystem;
 // hex digits, "-", six letters or digits, ".tmp".
 std::string TempOf(const std::string &target, const std::string &unique = "AbC123") {
   std::uint32_t h = 2166136261u;
-  for (const unsigned char c : target) {
-    h ^= c;
+  for (const char c : target) {
+    h ^= static_cast<unsigned char>(c);
     h *= 16777619u;
   }
   char hex[9];

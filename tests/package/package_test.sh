@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The Debian package of `make package`: Debian's checker lintian finds no error and no warning
-# in it (where lintian is installed), and the game unpacked from it runs as installed.
+# The Debian package of `make package`: Debian's checker lintian finds nothing in it, not even
+# an informational or pedantic tag (where lintian is installed), and the game unpacked from it
+# runs as installed.
 set -uo pipefail
 folder=$1
 shots=$2
@@ -15,14 +16,24 @@ deb=${debs[0]}
 
 status=0
 if command -v lintian >/dev/null 2>&1; then
-  if lintian --fail-on error,warning "$deb"; then
-    echo "ok: lintian finds no error and no warning in $(basename "$deb")"
+  # Every tag lintian knows, down to the informational and pedantic ones. It keeps files of
+  # its own in the temporary folder and leaves some behind: it gets a folder of its own here.
+  scratch=$(mktemp -d "$folder/lintian.XXXXXX")
+  TMPDIR=$scratch lintian --info --pedantic --fail-on error,warning,info,pedantic "$deb" \
+    >"$scratch/tags" 2>&1
+  rc=$?
+  tags=$(grep -v '^running with root privileges' "$scratch/tags")
+  rm -rf "$scratch"
+  if [ "$rc" -eq 0 ] && [ -z "$tags" ]; then
+    echo "ok: lintian finds nothing in $(basename "$deb"), pedantic tags included"
   else
+    printf '%s\n' "$tags"
     echo "FAIL: lintian on $(basename "$deb")"
     status=1
   fi
 else
-  echo "SKIP: lintian is not installed (scripts/install-deps)"
+  echo "SKIP: $top/scripts/install-deps test — нет lintian, эта команда его установит /" \
+       "lintian is not installed, this command installs it"
 fi
 
 bash "$top/tests/e2e/installed_test.sh" "$deb" "$shots"
