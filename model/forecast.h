@@ -7,6 +7,8 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -67,27 +69,51 @@ std::uint64_t RunSeed(std::uint64_t seed, int run);
 int HoursToSession(const TStudent &s);
 
 // A forecast in the making. The start is a copy taken when it is made, so the real student
-// may go on living meanwhile; Play may run for disjoint ranges of runs on several threads at
-// once, and Result reads them all once every Play has returned.
+// may go on living meanwhile; Play and PlayShared may run on several threads at once (each run
+// played once), and Result reads them all once every Play has returned; after a cancelled
+// Play it is good for nothing but throwing away. What it keeps grows with the hours, not with
+// the runs: for every hour and series, how many runs held each value.
 class TForecaster {
 public:
   TForecaster(const TStudent &from, TForecastRequest request);
+  ~TForecaster();
+  TForecaster(const TForecaster &) = delete;
+  TForecaster &operator=(const TForecaster &) = delete;
 
   int Runs() const { return Request.Runs; }
   int Hours() const { return Request.Hours; }
 
   // Plays runs first..last-1; stops early and returns false once `cancel` is set.
   bool Play(int first, int last, const std::atomic<bool> *cancel = nullptr);
-  TForecast Result() const;
+  // Plays the runs that `next` hands out, a few at a time, until none is left, so that the
+  // threads sharing one counter finish together however long their runs live.
+  bool PlayShared(std::atomic<int> &next, const std::atomic<bool> *cancel = nullptr);
+  // The percentiles of the hours are read off on up to `threads` threads.
+  TForecast Result(unsigned threads = 1) const;
 
 private:
+  struct TWindows;
+  struct TTally;
+  bool PlayRuns(TTally &t, int first, int last, const std::atomic<bool> *cancel);
+  TTally &TakeTally();
+  void GiveBack(TTally &t);
+  void Fold(TTally &t);
+
   TForecastRequest Request;
   TStudent Start;
-  // Values[(h * SeriesCount + series) * Runs + run]
-  std::vector<std::int32_t> Values;
+  // Every thread that plays counts into a tally of its own, so that none waits for another
+  // or writes where another writes; Result adds them up.
+  std::mutex Lock; // guards the tallies' list and Folded
+  std::vector<std::unique_ptr<TTally>> Tallies;
+  std::vector<TTally *> Idle;
+  // The levels' counts of tallies that filled up: [(h * VitalCount + level) * 101 + value].
+  std::vector<std::uint32_t> Folded;
   std::vector<int> DeathHour, DeathCause;
   std::vector<std::array<int, 6>> SessionMarks; // per run: [0] 1 when sat, 2 when expelled
 };
+
+// The whole forecast on `threads` threads, the calling one among them.
+TForecast PlayForecast(const TStudent &from, TForecastRequest request, unsigned threads);
 
 // The whole forecast on the calling thread.
 TForecast Forecast(const TStudent &from, TForecastRequest request = {});
