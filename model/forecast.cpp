@@ -211,7 +211,8 @@ struct TForecaster::TWindows {
     const std::size_t at = Arena.size();
     Arena.resize(at + static_cast<std::size_t>(hi - lo));
     std::copy_n(Arena.begin() + static_cast<std::ptrdiff_t>(w.At), w.Size,
-                Arena.begin() + static_cast<std::ptrdiff_t>(at + static_cast<std::size_t>(w.Base - lo)));
+                Arena.begin() +
+                    static_cast<std::ptrdiff_t>(at + static_cast<std::size_t>(w.Base - lo)));
     w = {lo, at, static_cast<std::size_t>(hi - lo)};
   }
 };
@@ -231,7 +232,7 @@ constexpr int TallyRuns = 255;
 // and the rare level outside 0..100 that a crafted save starts with, one by one.
 struct TForecaster::TTally {
   std::array<TShadow, RunsAtATime> Shadows;
-  int Runs = 0; // since the levels were last folded
+  int Runs = 0;                     // since the levels were last folded
   std::vector<std::uint8_t> Levels; // [(h * VitalCount + level) * LevelValues + value]
   // [h * VitalCount + level]: the lowest and highest value counted, so that adding the tallies
   // up reads only what a few runs filled in.
