@@ -92,6 +92,16 @@ int Per100(int count, int total) {
   return r;
 }
 
+std::string Signed(std::int32_t v) {
+  if (v > 0)
+    return "+" + std::to_string(v);
+  if (v < 0)
+    return "\u2212" + std::to_string(-std::int64_t{v});
+  return "0";
+}
+
+} // namespace
+
 // "от голода": the death messages' own words.
 const char *DeathWords(int cause) {
   switch (static_cast<TSeries>(cause)) {
@@ -109,16 +119,6 @@ const char *DeathWords(int cause) {
     return "";
   }
 }
-
-std::string Signed(std::int32_t v) {
-  if (v > 0)
-    return "+" + std::to_string(v);
-  if (v < 0)
-    return "\u2212" + std::to_string(-std::int64_t{v});
-  return "0";
-}
-
-} // namespace
 
 int TSessionOutlook::MedianMark(int row) const {
   if (row < 1 || row > 5 || Sat == 0)
@@ -509,6 +509,43 @@ TForecast PlayForecast(const TStudent &from, TForecastRequest request, unsigned 
   std::atomic<int> next{0};
   OnThreads(threads, [&](unsigned) { f.PlayShared(next); });
   return f.Result(threads);
+}
+
+bool JudgeRuns(const TStudent &from, int hours, std::uint64_t seed, int first, int last,
+               TRunVerdict *out, const std::atomic<bool> *cancel) {
+  const int toSession = HoursToSession(from);
+  const bool session = toSession > 0 && toSession <= hours;
+  if (session)
+    hours = toSession;
+  TShadow shadow;
+  TStudent &s = shadow.S;
+  const auto lowest = [&s] { return std::min({s.Happy, s.Food, s.Beer, s.Hmm, s.Health}); };
+  for (int run = first; run < last; ++run) {
+    shadow.Reset(from, RunSeed(seed, run));
+    TRunVerdict &v = out[run - first];
+    v = {};
+    v.Lowest = lowest();
+    bool over = CauseOfDeath(s) != NoDeath;
+    int h = 0;
+    while (!over && h < hours) {
+      ++h;
+      s.PlayHour();
+      v.Lowest = std::min(v.Lowest, lowest());
+      over = !shadow.Running;
+      if (h % 24 == 0 && cancel && cancel->load(std::memory_order_relaxed))
+        return false;
+    }
+    const bool dead = CauseOfDeath(s) != NoDeath;
+    v.Lived = dead ? h : hours;
+    v.Through = session ? shadow.Sat && !shadow.Expelled && !dead : !over;
+    if (shadow.Sat) {
+      const auto &rows = s.Marks[static_cast<std::size_t>(shadow.SatSemester)];
+      for (std::size_t row = 1; row <= 5; ++row)
+        v.Marks += rows[row].Mark;
+    }
+    v.Money = std::int64_t{s.Money} - s.Dolg;
+  }
+  return true;
 }
 
 TActionHour ActionHour(const TStudent &from, int n, int runs, std::uint64_t seed) {

@@ -118,6 +118,21 @@ TForecast PlayForecast(const TStudent &from, TForecastRequest request, unsigned 
 // The whole forecast on the calling thread.
 TForecast Forecast(const TStudent &from, TForecastRequest request = {});
 
+// One run as the adviser judges a plan by it.
+struct TRunVerdict {
+  // He sat the session and was not expelled; with no session within the hours, he lived
+  // through them.
+  bool Through = false;
+  int Lived = 0;          // hours lived, the whole horizon when he lives through it
+  int Marks = 0;          // the sum of the session's five marks; 0 when he did not sit it
+  int Lowest = 0;         // the lowest vital level over the hours he lived
+  std::int64_t Money = 0; // money less debt at the end
+};
+// Plays runs first..last-1 of the forecast of `hours` seeded with `seed` (the very runs a
+// TForecaster with that seed plays) into out[0..last-first-1]; false once `cancel` is set.
+bool JudgeRuns(const TStudent &from, int hours, std::uint64_t seed, int first, int last,
+               TRunVerdict *out, const std::atomic<bool> *cancel = nullptr);
+
 // What an hour of action n does on average when it is started now and runs its default
 // length: over many draws, each series' change per hour from its 10th to its 90th percentile.
 struct TActionHour {
@@ -127,6 +142,8 @@ TActionHour ActionHour(const TStudent &from, int n, int runs = 64, std::uint64_t
 
 // Texts for the player, UTF-8.
 std::string SeriesName(TSeries g); // "Настрой", "Жрачка", "Пиво", "Хм...", "Здоровье", ...
+// What a death from that level is told by: "от голода", "от скуки", ...
+const char *DeathWords(int cause);
 // "2 дня 5 часов", "1 час", "3 дня"
 std::string DurationText(int hours);
 // Two or three sentences on the forecast: when and from what the student may die, or that he
