@@ -18,6 +18,7 @@
 
 #include "QoClasses.h"
 #include "add_action_dialog.h"
+#include "advice_window.h"
 #include "look.h"
 #include "tip_window.h"
 #include "ui_plan_window.h"
@@ -320,6 +321,7 @@ TFPlan::TFPlan(TStudent &s, TFAddAction &add, TFTip &tip, QWidget *parent)
   connect(redo, &QAction::triggered, this, &TFPlan::RedoChange);
   addActions({undo, redo});
   connect(ui->bForecast, &QPushButton::clicked, this, &TFPlan::ForecastWanted);
+  connect(ui->bAdvise, &QPushButton::clicked, this, &TFPlan::ChoosePlan);
   FSeenPlan = S.Plan;
 }
 
@@ -552,6 +554,26 @@ void TFPlan::Record(const std::function<void()> &command) {
   --FRecording;
   if (S.Plan != before)
     FHistory->push(new TPlanChange(*this, before, S.Plan, ui->TC->currentIndex()));
+}
+
+void TFPlan::ChoosePlan() {
+  if (FAdvice)
+    return;
+  FAdvice = new TFAdvice(S, AdviceRequest, this);
+  FAdvice->setAttribute(Qt::WA_DeleteOnClose);
+  connect(FAdvice, &QDialog::accepted, this, &TFPlan::TakeProposal);
+  connect(FAdvice, &QObject::destroyed, this, [this] { FAdvice = nullptr; });
+  FAdvice->open();
+}
+
+void TFPlan::TakeProposal() {
+  if (!FAdvice || !FAdvice->HasProposal())
+    return;
+  const TPlan proposal = FAdvice->Proposal();
+  Record([this, &proposal] {
+    S.Plan = proposal;
+    ShowTable();
+  });
 }
 
 void TFPlan::RestorePlan(const TPlan &plan, int tab) {
