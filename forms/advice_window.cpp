@@ -25,7 +25,7 @@ constexpr std::uint64_t OutlookSeed = 1;
 QString OutlookText(const QString &title, const TForecast &f) {
   const TPlanOutlook o = Outlook(f);
   const QString where = f.SessionHour > 0 ? QStringLiteral("на сессии") : QStringLiteral("в конце");
-  return QStringLiteral("<b>%1</b>: живы %2 %3 из 100; оценки %4; первая опасность: %5")
+  return QStringLiteral("<b>%1</b>: живы %2 %3 из 100; оценки %4;<br>первая опасность: %5")
       .arg(title, where, QString::number(o.AliveOf100),
            o.Marks.empty() ? QStringLiteral("—") : Text(o.Marks), Text(o.FirstDanger));
 }
@@ -66,6 +66,9 @@ TFAdvice::TFAdvice(const TStudent &s, TAdviceRequest request, QWidget *parent)
   FProposed = new QLabel(this);
   FProposed->setObjectName(QStringLiteral("ProposalOutlook"));
   FProposed->setWordWrap(true);
+  // Two lines each, from the start, so that nothing moves when the answer comes.
+  for (QLabel *outlook : {FOwn, FProposed})
+    outlook->setMinimumHeight(2 * outlook->fontMetrics().lineSpacing() + 2);
   FAccept = new QPushButton(QStringLiteral("Принять"), this);
   FAccept->setObjectName(QStringLiteral("bAccept"));
   FAccept->setEnabled(false);
