@@ -562,7 +562,6 @@ void TFPlan::ChoosePlan() {
   FAdvice = new TFAdvice(S, AdviceRequest, this);
   FAdvice->setAttribute(Qt::WA_DeleteOnClose);
   connect(FAdvice, &QDialog::accepted, this, &TFPlan::TakeProposal);
-  connect(FAdvice, &QObject::destroyed, this, [this] { FAdvice = nullptr; });
   FAdvice->open();
 }
 

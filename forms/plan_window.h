@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
@@ -130,7 +131,7 @@ private:
   int FCarriedFrom = -1; // start hour on the day before of the entry shown in row 1, or -1
   bool FPutAway = false; // hidden into the tray with the main window, to come back as it was
   QUndoStack *FHistory = nullptr;
-  TFAdvice *FAdvice = nullptr; // while open
+  QPointer<TFAdvice> FAdvice; // while open
   int FRecording = 0;          // depth of Record
   bool FRestoring = false;     // a plan of the history is being put back: the boxes only follow it
 };
