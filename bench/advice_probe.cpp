@@ -77,7 +77,7 @@ int main(int argc, char **argv) {
     const long before = PeakKiB();
     const TForecast f = PlayForecast(s, {HoursToSession(s), std::stoi(argv[2]), 1}, Cores());
     std::printf("forecast to the session, %d runs on %u threads: peak memory +%.1f MiB\n", f.Runs,
-                Cores(), (PeakKiB() - before) / 1024.0);
+                Cores(), static_cast<double>(PeakKiB() - before) / 1024.0);
     return 0;
   }
   const TWho who[] = {
