@@ -97,21 +97,9 @@ void PrintPlan(const TStudent &s, const TPlan &plan) {
   for (int tab = 0; tab < 7; ++tab) {
     const int day = (tab + 1) % 7;
     Out(WeekDayName(day) + ":\n");
-    const int before = tab; // the day before the shown one
-    for (int h = 1; h < 24; ++h) {
-      const TPlanCell c = plan[static_cast<std::size_t>(before)][static_cast<std::size_t>(h)];
-      if (c.Action != 0 && h + c.Hours > 24)
-        Out("  0:00–" + std::to_string(h + c.Hours - 24) + ":00  " +
-            s.Actions[c.Action]->Caption.Utf8() + "\n");
-    }
-    for (int h = 0; h < 24; ++h) {
-      const TPlanCell c = plan[static_cast<std::size_t>(day)][static_cast<std::size_t>(h)];
-      if (c.Action == 0)
-        continue;
-      const int end = h + c.Hours > 24 ? 24 : h + c.Hours;
-      Out("  " + std::to_string(h) + ":00–" + std::to_string(end) + ":00  " +
-          s.Actions[c.Action]->Caption.Utf8() + "\n");
-    }
+    for (const TGridRow &r : GridRows(plan, day))
+      Out("  " + std::to_string(r.From) + ":00–" + std::to_string(r.To) + ":00  " +
+          s.Actions[static_cast<std::size_t>(r.Action)]->Caption.Utf8() + "\n");
   }
 }
 

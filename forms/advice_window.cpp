@@ -186,20 +186,8 @@ void TFAdvice::ShowPlan(const TPlan &plan) {
   for (int tab = 0; tab < 7; ++tab) {
     const int day = (tab + 1) % 7;
     row(Text(WeekDayName(day)), {}, {}, true);
-    for (int h = 1; h < 24; ++h) {
-      const TPlanCell c = plan[static_cast<std::size_t>(tab)][static_cast<std::size_t>(h)];
-      if (c.Action != 0 && h + c.Hours > 24)
-        row(QStringLiteral("0:00"), QString::number(h + c.Hours - 24) + ":00", caption(c.Action),
-            false);
-    }
-    for (int h = 0; h < 24; ++h) {
-      const TPlanCell c = plan[static_cast<std::size_t>(day)][static_cast<std::size_t>(h)];
-      if (c.Action == 0)
-        continue;
-      row(QString::number(h) + ":00",
-          h + c.Hours > 24 ? QStringLiteral("24:00") : QString::number(h + c.Hours) + ":00",
-          caption(c.Action), false);
-    }
+    for (const TGridRow &r : GridRows(plan, day))
+      row(QString::number(r.From) + ":00", QString::number(r.To) + ":00", caption(r.Action), false);
   }
 }
 

@@ -235,17 +235,6 @@ int Changes(const std::vector<TPlanEntry> &from, std::vector<TPlanEntry> to) {
   return static_cast<int>(from.size() + to.size() - 2 * both.size());
 }
 
-int Per100(int count, int total) {
-  if (total <= 0)
-    return 0;
-  const int r = static_cast<int>(std::nearbyint(100.0 * count / total));
-  if (count > 0 && r == 0)
-    return 1;
-  if (count < total && r == 100)
-    return 99;
-  return r;
-}
-
 } // namespace
 
 std::vector<TPlanEntry> PlanEntries(const TPlan &plan) {
@@ -258,6 +247,22 @@ std::vector<TPlanEntry> PlanEntries(const TPlan &plan) {
             {static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(h), c.Action, c.Hours});
     }
   return out;
+}
+
+std::vector<TGridRow> GridRows(const TPlan &plan, int day) {
+  std::vector<TGridRow> rows;
+  const int before = (day + 6) % 7;
+  for (int h = 1; h < 24; ++h) {
+    const TPlanCell c = plan[static_cast<std::size_t>(before)][static_cast<std::size_t>(h)];
+    if (c.Action != 0 && h + c.Hours > 24)
+      rows.push_back({0, h + c.Hours - 24, c.Action});
+  }
+  for (int h = 0; h < 24; ++h) {
+    const TPlanCell c = plan[static_cast<std::size_t>(day)][static_cast<std::size_t>(h)];
+    if (c.Action != 0)
+      rows.push_back({h, std::min(24, h + c.Hours), c.Action});
+  }
+  return rows;
 }
 
 TPlan PlanOf(const std::vector<TPlanEntry> &entries) {

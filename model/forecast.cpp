@@ -80,18 +80,6 @@ std::size_t Rank(int p, std::size_t n) {
   return r == 0 ? 0 : r - 1;
 }
 
-int Per100(int count, int total) {
-  if (total <= 0)
-    return 0;
-  const int r = static_cast<int>(std::nearbyint(100.0 * count / total));
-  // A share that is there, or one that is not whole, never reads as none or as all.
-  if (count > 0 && r == 0)
-    return 1;
-  if (count < total && r == 100)
-    return 99;
-  return r;
-}
-
 std::string Signed(std::int32_t v) {
   if (v > 0)
     return "+" + std::to_string(v);
@@ -118,6 +106,18 @@ const char *DeathWords(int cause) {
   default:
     return "";
   }
+}
+
+int Per100(int count, int total) {
+  if (total <= 0)
+    return 0;
+  const int r = static_cast<int>(std::nearbyint(100.0 * count / total));
+  // A share that is there, or one that is not whole, never reads as none or as all.
+  if (count > 0 && r == 0)
+    return 1;
+  if (count < total && r == 100)
+    return 99;
+  return r;
 }
 
 int TSessionOutlook::MedianMark(int row) const {

@@ -142,6 +142,9 @@ TActionHour ActionHour(const TStudent &from, int n, int runs = 64, std::uint64_t
 
 // Texts for the player, UTF-8.
 std::string SeriesName(TSeries g); // "Настрой", "Жрачка", "Пиво", "Хм...", "Здоровье", ...
+// count of total as a share out of 100, rounded, where a share that is there never reads as
+// none and one that is not whole never as all.
+int Per100(int count, int total);
 // What a death from that level is told by: "от голода", "от скуки", ...
 const char *DeathWords(int cause);
 // "2 дня 5 часов", "1 час", "3 дня"
