@@ -180,22 +180,24 @@ TSpread SpreadOf(std::int64_t base, const std::uint32_t *n, std::size_t size, st
 // How many runs held each value, for many hours of a series: a window of values for each,
 // widened when a run brings a value outside it, all in one arena, so that widening costs no
 // allocation of its own. Knowledge and money keep to a spread that grows slowly with the hours.
-struct TForecaster::TWindows {
+template <typename TCount> struct TCountWindows {
   struct TSlot {
     std::int64_t Base = 0;
     std::size_t At = 0, Size = 0;
   };
   std::vector<TSlot> Slots;
-  std::vector<std::uint32_t> Arena;
+  std::vector<TCount> Arena;
+  static constexpr std::int64_t Slack = 4;
 
-  explicit TWindows(std::size_t slots) : Slots(slots) { Arena.reserve(slots * 4 * Slack); }
-  static constexpr std::int64_t Slack = 16;
+  explicit TCountWindows(std::size_t slots) : Slots(slots) {
+    Arena.reserve(slots * (2 * Slack + 1));
+  }
 
-  void Add(std::size_t slot, std::int32_t v) {
+  void Add(std::size_t slot, std::int32_t v, TCount n = 1) {
     TSlot &w = Slots[slot];
     if (v < w.Base || v >= w.Base + static_cast<std::int64_t>(w.Size))
       Widen(w, v);
-    ++Arena[w.At + static_cast<std::size_t>(v - w.Base)];
+    Arena[w.At + static_cast<std::size_t>(v - w.Base)] += n;
   }
 
   void Widen(TSlot &w, std::int32_t v) {
@@ -215,6 +217,22 @@ struct TForecaster::TWindows {
                     static_cast<std::ptrdiff_t>(at + static_cast<std::size_t>(w.Base - lo)));
     w = {lo, at, static_cast<std::size_t>(hi - lo)};
   }
+
+  // Adds these counts to `to` and starts afresh.
+  template <typename TWide> void MoveInto(TCountWindows<TWide> &to) {
+    for (std::size_t slot = 0; slot < Slots.size(); ++slot) {
+      const TSlot &w = Slots[slot];
+      for (std::size_t i = 0; i < w.Size; ++i)
+        if (const TCount n = Arena[w.At + i])
+          to.Add(slot, static_cast<std::int32_t>(w.Base + static_cast<std::int64_t>(i)), n);
+    }
+    std::fill(Slots.begin(), Slots.end(), TSlot{});
+    Arena.clear();
+  }
+};
+
+struct TForecaster::TWindows : TCountWindows<std::uint32_t> {
+  using TCountWindows::TCountWindows;
 };
 
 namespace {
@@ -224,11 +242,11 @@ constexpr int RunsAtATime = 4;
 constexpr int HoursAtATime = 32;
 constexpr std::size_t LevelValues = 101;
 constexpr int OtherSeries = SeriesCount - VitalCount; // knowledge, money
-// A tally's byte counts of the levels are folded into the forecaster's before they can wrap.
+// A tally's byte counts are folded into the forecaster's before they can wrap.
 constexpr int TallyRuns = 255;
 } // namespace
 
-// One thread's counts: the levels' values 0..100 a byte each, knowledge and money in windows,
+// One thread's counts, a byte each: the levels' values 0..100, knowledge and money in windows;
 // and the rare level outside 0..100 that a crafted save starts with, one by one.
 struct TForecaster::TTally {
   std::array<TShadow, RunsAtATime> Shadows;
@@ -237,7 +255,7 @@ struct TForecaster::TTally {
   // [h * VitalCount + level]: the lowest and highest value counted, so that adding the tallies
   // up reads only what a few runs filled in.
   std::vector<std::array<std::uint8_t, 2>> Range;
-  TWindows Others; // slot h * OtherSeries + series - VitalCount
+  TCountWindows<std::uint8_t> Others; // slot h * OtherSeries + series - VitalCount
   std::vector<std::pair<std::uint32_t, std::int32_t>> Odd; // (h * SeriesCount + level, value)
 
   explicit TTally(int points)
@@ -296,6 +314,9 @@ void TForecaster::Fold(TTally &t) {
   Folded.resize(t.Levels.size());
   for (std::size_t i = 0; i < t.Levels.size(); ++i)
     Folded[i] += t.Levels[i];
+  if (!FoldedOthers)
+    FoldedOthers = std::make_unique<TWindows>(t.Others.Slots.size());
+  t.Others.MoveInto(*FoldedOthers);
   std::fill(t.Levels.begin(), t.Levels.end(), std::uint8_t{0});
   std::fill(t.Range.begin(), t.Range.end(), TTally::Empty);
   t.Runs = 0;
@@ -452,23 +473,31 @@ TForecast TForecaster::Result(unsigned threads) const {
       for (std::size_t g = 0; g < OtherSeries; ++g) {
         const std::size_t slot = h * OtherSeries + g;
         std::int64_t lo = INT64_MAX, hi = INT64_MIN;
-        for (const auto &t : Tallies) {
-          const TWindows::TSlot &w = t->Others.Slots[slot];
-          if (w.Size == 0)
-            continue;
-          lo = std::min(lo, w.Base);
-          hi = std::max(hi, w.Base + static_cast<std::int64_t>(w.Size));
-        }
+        const auto span = [&](const auto &windows) {
+          const auto &w = windows.Slots[slot];
+          if (w.Size > 0) {
+            lo = std::min(lo, w.Base);
+            hi = std::max(hi, w.Base + static_cast<std::int64_t>(w.Size));
+          }
+        };
+        const auto add = [&](const auto &windows) {
+          const auto &w = windows.Slots[slot];
+          for (std::size_t i = 0; i < w.Size; ++i)
+            wide[static_cast<std::size_t>(w.Base - lo) + i] += windows.Arena[w.At + i];
+        };
+        for (const auto &t : Tallies)
+          span(t->Others);
+        if (FoldedOthers)
+          span(*FoldedOthers);
         if (lo > hi) {
           f.Spread[h][VitalCount + g] = {};
           continue;
         }
         wide.assign(static_cast<std::size_t>(hi - lo), 0);
-        for (const auto &t : Tallies) {
-          const TWindows::TSlot &w = t->Others.Slots[slot];
-          for (std::size_t i = 0; i < w.Size; ++i)
-            wide[static_cast<std::size_t>(w.Base - lo) + i] += t->Others.Arena[w.At + i];
-        }
+        for (const auto &t : Tallies)
+          add(t->Others);
+        if (FoldedOthers)
+          add(*FoldedOthers);
         f.Spread[h][VitalCount + g] = SpreadOf(lo, wide.data(), wide.size(), runs);
       }
     }

@@ -103,11 +103,12 @@ private:
   TStudent Start;
   // Every thread that plays counts into a tally of its own, so that none waits for another
   // or writes where another writes; Result adds them up.
-  std::mutex Lock; // guards the tallies' list and Folded
+  std::mutex Lock; // guards the tallies' list and what is folded
   std::vector<std::unique_ptr<TTally>> Tallies;
   std::vector<TTally *> Idle;
   // The levels' counts of tallies that filled up: [(h * VitalCount + level) * 101 + value].
   std::vector<std::uint32_t> Folded;
+  std::unique_ptr<TWindows> FoldedOthers; // and their knowledge and money
   std::vector<int> DeathHour, DeathCause;
   std::vector<std::array<int, 6>> SessionMarks; // per run: [0] 1 when sat, 2 when expelled
 };
