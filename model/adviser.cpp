@@ -388,6 +388,12 @@ TAdvice TAdviser::Run(const std::atomic<bool> *cancel,
       static_cast<std::size_t>(k),
       std::vector<TRunVerdict>(static_cast<std::size_t>(Request.Runs)));
   std::atomic<int> next{0};
+  // Runs of each candidate that did not get through so far, and how many the current plan
+  // lost: a candidate that lost more can only rank below it, so its other runs are not played.
+  // Which of those it plays depends on the threads' timing, but such a candidate is never
+  // taken, so the plan found does not.
+  std::vector<std::atomic<int>> lost(static_cast<std::size_t>(k));
+  int mayLose = Request.Runs;
   bool stop = false;
   int round = 0, stall = 0;
   std::barrier sync(static_cast<std::ptrdiff_t>(threads));
@@ -405,6 +411,9 @@ TAdvice TAdviser::Run(const std::atomic<bool> *cancel,
         TMutator(Start, RunSeed(Request.Seed ^ 0x5EA4C11ULL, round * k + i)).Mutate(d);
       students[static_cast<std::size_t>(i)]->Plan = PlanOf(d.Entries);
     }
+    for (std::atomic<int> &l : lost)
+      l = 0;
+    mayLose = judged ? Request.Runs - currentScore.Through : Request.Runs;
     next = 0;
   };
   const auto choose = [&] {
@@ -446,9 +455,17 @@ TAdvice TAdviser::Run(const std::atomic<bool> *cancel,
         return;
       for (int item; (item = next.fetch_add(1)) < k * chunks;) {
         const int c = item / chunks, first = item % chunks * RunsAtATime;
-        JudgeRuns(*students[static_cast<std::size_t>(c)], Hours, Request.Seed, first,
-                  std::min(Request.Runs, first + RunsAtATime),
-                  &verdicts[static_cast<std::size_t>(c)][static_cast<std::size_t>(first)], cancel);
+        const int last = std::min(Request.Runs, first + RunsAtATime);
+        TRunVerdict *out = &verdicts[static_cast<std::size_t>(c)][static_cast<std::size_t>(first)];
+        std::atomic<int> &lostByIt = lost[static_cast<std::size_t>(c)];
+        if (lostByIt.load() > mayLose) {
+          std::fill(out, out + (last - first), TRunVerdict{});
+          continue;
+        }
+        JudgeRuns(*students[static_cast<std::size_t>(c)], Hours, Request.Seed, first, last, out,
+                  cancel);
+        lostByIt += static_cast<int>(std::count_if(
+            out, out + (last - first), [](const TRunVerdict &v) { return !v.Through; }));
       }
       sync.arrive_and_wait();
       if (worker == 0)

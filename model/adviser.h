@@ -52,10 +52,10 @@ struct TPlanScore {
 
 struct TAdviceRequest {
   std::uint64_t Seed = 1;
-  int Runs = 48;             // the runs every plan is judged by
-  int Rounds = 150;          // rounds of candidates at the most
+  int Runs = 96;             // the runs every plan is judged by
+  int Rounds = 200;          // rounds of candidates at the most
   int Candidates = 16;       // tried every round
-  int StallRounds = 50;      // rounds without a better plan after which the search ends
+  int StallRounds = 100;     // rounds without a better plan after which the search ends
   double Seconds = 30;       // and a limit in time (the same seed may then end elsewhere)
   unsigned Threads = 0;      // 0: every core
   int Hours = 4 * WeekHours; // the horizon when no session lies ahead
