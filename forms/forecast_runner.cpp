@@ -1,7 +1,5 @@
 #include "forecast_runner.h"
 
-#include <algorithm>
-
 #include "parallel.h"
 
 TForecastRunner::~TForecastRunner() { Cancel(); }
@@ -17,15 +15,7 @@ unsigned TForecastRunner::Cores() { return ::Cores(); }
 
 bool TForecastRunner::PlayOnCores(TForecaster &f, unsigned threads,
                                   const std::atomic<bool> *cancel) {
-  // A few runs a thread at the least: starting a thread costs more than playing one week.
-  threads = std::clamp<unsigned>(threads, 1u, static_cast<unsigned>(std::max(1, f.Runs() / 8)));
-  std::atomic<int> next{0};
-  std::atomic<bool> played{true};
-  OnThreads(threads, [&](unsigned) {
-    if (!f.PlayShared(next, cancel))
-      played = false;
-  });
-  return played;
+  return f.PlayOn(threads, cancel);
 }
 
 void TForecastRunner::Start(const TStudent &s, TForecastRequest request, TDone done) {

@@ -531,12 +531,21 @@ TForecast Forecast(const TStudent &from, TForecastRequest request) {
   return f.Result();
 }
 
+bool TForecaster::PlayOn(unsigned threads, const std::atomic<bool> *cancel) {
+  // A few runs a thread at the least: starting a thread costs more than playing one week.
+  threads = std::clamp<unsigned>(threads, 1u, static_cast<unsigned>(std::max(1, Runs() / 8)));
+  std::atomic<int> next{0};
+  std::atomic<bool> played{true};
+  OnThreads(threads, [&](unsigned) {
+    if (!PlayShared(next, cancel))
+      played = false;
+  });
+  return played;
+}
+
 TForecast PlayForecast(const TStudent &from, TForecastRequest request, unsigned threads) {
   TForecaster f(from, request);
-  // A few runs a thread at the least: starting a thread costs more than playing one week.
-  threads = std::clamp<unsigned>(threads, 1u, static_cast<unsigned>(std::max(1, f.Runs() / 8)));
-  std::atomic<int> next{0};
-  OnThreads(threads, [&](unsigned) { f.PlayShared(next); });
+  f.PlayOn(threads);
   return f.Result(threads);
 }
 

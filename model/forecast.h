@@ -88,6 +88,8 @@ public:
   // Plays the runs that `next` hands out, a few at a time, until none is left, so that the
   // threads sharing one counter finish together however long their runs live.
   bool PlayShared(std::atomic<int> &next, const std::atomic<bool> *cancel = nullptr);
+  // Plays every run on up to `threads` threads, the calling one among them.
+  bool PlayOn(unsigned threads, const std::atomic<bool> *cancel = nullptr);
   // The percentiles of the hours are read off on up to `threads` threads.
   TForecast Result(unsigned threads = 1) const;
 
