@@ -5,8 +5,11 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 #include "QoClasses.h"
 #include "adviser.h"
@@ -166,7 +169,19 @@ int Advise(const QCommandLineParser &p) {
 
 } // namespace
 
-bool IsCommand(int argc, char **) { return argc > 1; }
+bool IsCommand(int argc, char **argv) {
+  // Qt's own options (-platform, -style) still go to the game.
+  static const std::string_view ours[] = {"--forecast", "--advise",     "--output", "--runs",
+                                          "--hours",    "--to-session", "--seed",   "--seconds",
+                                          "--help",     "--help-all",   "-h",       "-?"};
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg(argv[i]);
+    const std::string_view name = arg.substr(0, arg.find('='));
+    if (std::find(std::begin(ours), std::end(ours), name) != std::end(ours))
+      return true;
+  }
+  return false;
+}
 
 int RunCommand(int argc, char **argv) {
   QCoreApplication app(argc, argv);

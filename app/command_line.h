@@ -2,7 +2,8 @@
 // without a window, an automatic save or the rating.
 #pragma once
 
-// Whether the program was started with arguments, and so as a command rather than the game.
+// Whether the program was started with one of the commands' options, and so as a command
+// rather than the game.
 bool IsCommand(int argc, char **argv);
 
 // Runs the command and returns the program's exit status: 0 done, 1 a file that failed (the

@@ -97,8 +97,8 @@ TEST_F(CommandLineTest, BadArgumentsAndBadFiles) {
       {"--forecast new.qo --advise new.qo", 2, "qo: нужен ровно один"},
       {"--advise new.qo", 2, "qo: для --advise нужен --output"},
       {"--advise new.qo --output out.qo --seconds 0", 2, "qo: --seconds ждёт"},
-      {"--forecats new.qo", 2, "qo: "},
-      {"new.qo", 2, "qo: лишние параметры: new.qo"},
+      {"--forecast new.qo --runs 8 extra.qo", 2, "qo: лишние параметры: extra.qo"},
+      {"--forecast new.qo --colour", 2, "qo: "},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Args);
