@@ -1,9 +1,14 @@
 // qo --forecast and qo --advise: what they print, what they write and their exit status, for
 // good saves and bad ones, run in a folder of the test's own.
+#include <csignal>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <functional>
+#include <random>
+#include <thread>
 
 #include "adviser.h"
 #include "model_fixture.h"
@@ -173,6 +178,42 @@ TEST_F(CommandLineTest, AdviseTellsWhenNothingSavesHim) {
   EXPECT_EQ(r.Status, 3);
   EXPECT_NE(r.Out.find("\nСпасти студента не удаётся: он уже умер.\n"), std::string::npos) << r.Out;
   EXPECT_EQ(Folder.List(), std::vector<std::string>{"dead.qo"}) << "nothing written";
+}
+
+// Killed at any moment, --advise leaves the file it writes to as it was or whole with the new
+// plan, never empty or torn.
+TEST_F(CommandLineTest, AKilledAdviseLeavesTheOldFileOrTheNewOne) {
+  Save("new.qo");
+  Save("out.qo", [](TStudent &s) { s.Money = 777; });
+  const std::string old = ReadAll(Folder / "out.qo");
+  const std::string input = Folder / "new.qo", output = Folder / "out.qo";
+  std::mt19937 random(std::random_device{}());
+  // A search of a second at the most, and a little after it for the write.
+  std::uniform_int_distribution<int> when(0, 1300);
+  int replaced = 0;
+  for (int kill = 0; kill < 12; ++kill) {
+    const pid_t child = fork();
+    if (child == 0) {
+      execl(QO_PROGRAM, QO_PROGRAM, "--advise", input.c_str(), "--output", output.c_str(),
+            "--seconds", "1", static_cast<char *>(nullptr));
+      _exit(127);
+    }
+    ASSERT_GT(child, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(when(random)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (ReadAll(output) == old)
+      continue;
+    // Whole, and the copy it was to be: the save's own student with a plan made by hand.
+    TStudent s;
+    ASSERT_NO_THROW(Load(s, output)) << "kill " << kill << ": torn or empty";
+    EXPECT_NE(s.Money, 777) << "the copy of new.qo, not the old out.qo";
+    EXPECT_EQ(HandMadeFault(s.Plan, s), "");
+    ++replaced;
+    WriteAll(output, old);
+  }
+  RecordProperty("replaced", replaced);
 }
 
 } // namespace
