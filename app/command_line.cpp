@@ -68,15 +68,14 @@ void PrintForecast(const TForecast &f) {
   for (int day = 1; day * 24 <= f.Hours; ++day) {
     const int h = day * 24;
     const int alive = f.Runs - f.DeadBy(h);
-    Out(Padded(std::to_string(day), 12) +
-        std::to_string(f.Runs > 0 ? (alive * 100 + f.Runs / 2) / f.Runs : 0) + "\n");
+    Out(Padded(std::to_string(day), 12) + std::to_string(Per100(alive, f.Runs)) + "\n");
   }
   std::string causes;
   for (int c = 0; c < VitalCount; ++c) {
     const int n = f.Dead.empty() ? 0 : f.Dead.back()[static_cast<std::size_t>(c)];
     if (n > 0)
       causes += (causes.empty() ? "" : ", ") + SeriesName(static_cast<TSeries>(c)) + " " +
-                std::to_string((n * 100 + f.Runs / 2) / f.Runs);
+                std::to_string(Per100(n, f.Runs));
   }
   Out("\nУмерли (из 100): " + (causes.empty() ? std::string("никто") : causes) + "\n");
   const TPlanOutlook o = Outlook(f);
