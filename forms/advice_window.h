@@ -27,6 +27,8 @@ public:
   // The proposal once the search has found one that carries him through.
   bool HasProposal() const { return FAdvice.Saved; }
   const TPlan &Proposal() const { return FAdvice.Plan; }
+  // The plan the search started from.
+  const TPlan &SearchedFrom() const { return Start.Plan; }
   bool Searching() const { return FWorker.joinable() && !FFinished; }
 
   void AcceptProposal();

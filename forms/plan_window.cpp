@@ -20,6 +20,7 @@
 #include "add_action_dialog.h"
 #include "advice_window.h"
 #include "look.h"
+#include "message_boxes.h"
 #include "tip_window.h"
 #include "ui_plan_window.h"
 
@@ -568,6 +569,11 @@ void TFPlan::ChoosePlan() {
 void TFPlan::TakeProposal() {
   if (!FAdvice || !FAdvice->HasProposal())
     return;
+  // A plan changed meanwhile (another save opened, a new game) is not the one searched for.
+  if (S.Plan != FAdvice->SearchedFrom()) {
+    ShowInfo(this, QStringLiteral("План изменился, пока шёл поиск: предложение не записано."));
+    return;
+  }
   const TPlan proposal = FAdvice->Proposal();
   // Through the plan operations, as every change this window makes: the old entries out, the
   // proposal's in.

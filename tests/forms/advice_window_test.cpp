@@ -15,6 +15,7 @@
 #include "QoClasses.h"
 #include "add_action_dialog.h"
 #include "advice_window.h"
+#include "message_boxes.h"
 #include "plan_window.h"
 #include "tip_window.h"
 
@@ -150,6 +151,26 @@ TEST_F(AdviceWindowTest, AStudentNothingSavesGetsAnHonestAnswer) {
   EXPECT_EQ(w->findChild<QTableWidget *>("ProposalGrid")->rowCount(), 0);
   QTest::mouseClick(w->findChild<QPushButton *>("bCancel"), Qt::LeftButton);
   EXPECT_EQ(S.Plan, own);
+}
+
+TEST_F(AdviceWindowTest, APlanChangedDuringTheSearchIsNotOverwritten) {
+  TFAdvice *w = Advise();
+  ASSERT_NE(w, nullptr);
+  WaitForAnswer(w);
+  ASSERT_TRUE(w->HasProposal());
+  // Meanwhile another save was opened, say: its plan differs from the one searched from.
+  S.PlanAction(3, 12, 17, 2);
+  const TPlan changed = S.Plan;
+  QStringList told;
+  SetBoxResponder([&](const TBoxRequest &r) {
+    told << r.Text;
+    return QMessageBox::Ok;
+  });
+  QTest::mouseClick(w->findChild<QPushButton *>("bAccept"), Qt::LeftButton);
+  SetBoxResponder({});
+  EXPECT_EQ(S.Plan, changed);
+  EXPECT_EQ(Plan->History().count(), 0);
+  EXPECT_EQ(told, QStringList{"План изменился, пока шёл поиск: предложение не записано."});
 }
 
 } // namespace
