@@ -56,8 +56,8 @@ bool Number(const QCommandLineParser &p, const QString &option, long long low, l
 std::string Padded(const std::string &text, std::size_t width) {
   // Cyrillic letters take two bytes and one column.
   std::size_t columns = 0;
-  for (unsigned char c : text)
-    columns += (c & 0xC0) != 0x80;
+  for (const char c : text)
+    columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
   return text + std::string(width > columns ? width - columns : 0, ' ');
 }
 
