@@ -520,7 +520,7 @@ TForecast TForecaster::Result(unsigned threads) const {
     f.Session.Expelled += m[0] == 2;
     for (std::size_t row = 1; row <= 5; ++row)
       if (m[row] >= 2 && m[row] <= 5)
-        ++f.Session.Marks[row][m[row]];
+        ++f.Session.Marks[row][static_cast<std::size_t>(m[row])];
   }
   return f;
 }
