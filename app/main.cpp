@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "command_line.h"
 #include "look.h"
 #include "main_window.h"
 #include "one_game.h"
@@ -45,6 +46,10 @@ void NoDisplayHandler(QtMsgType type, const QMessageLogContext &context, const Q
 } // namespace
 
 int main(int argc, char **argv) {
+  // With arguments the program is a command for the terminal: no window, no game.
+  if (IsCommand(argc, argv))
+    return RunCommand(argc, argv);
+
   // On a Wayland session the game asks for XWayland: window placement beside the main window,
   // the tray and the taskbar rule are X11's. A player's own QT_QPA_PLATFORM still wins, and
   // without XWayland (no DISPLAY) Qt's Wayland platform is used as it is.

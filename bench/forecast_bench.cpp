@@ -62,7 +62,7 @@ void BM_ForecastToSessionOnCores(benchmark::State &state) {
   for (auto _ : state) {
     TForecaster f(who.S, {HoursToSession(who.S), 256, 1});
     TForecastRunner::PlayOnCores(f, TForecastRunner::Cores());
-    benchmark::DoNotOptimize(f.Result());
+    benchmark::DoNotOptimize(f.Result(TForecastRunner::Cores()));
   }
   state.counters["threads"] = TForecastRunner::Cores();
 }

@@ -48,10 +48,11 @@ constexpr int kWidth = 600, kHeight = 660;
 QString Text(const std::string &utf8) { return QString::fromStdString(utf8); }
 
 // The date of day `day` of the semester the forecast starts in; past the session the next
-// semester's calendar goes on.
-TCalendarDay DateOf(const TForecast &f, std::int32_t day) {
-  return day >= SessionDay ? CalendarFor(day - SessionDay, f.Semester + 1)
-                           : CalendarFor(day, f.Semester);
+// semester's calendar goes on. Days are counted in 64 bits: a save may stand at the last day
+// a 32-bit count holds, and the game's day stops there.
+TCalendarDay DateOf(const TForecast &f, std::int64_t day) {
+  return day >= SessionDay ? CalendarFor(Sat32(day - SessionDay), f.Semester % 2 + 1)
+                           : CalendarFor(Sat32(day), f.Semester);
 }
 
 void Attach(QChart *chart, QAbstractSeries *series, QAbstractAxis *x, QAbstractAxis *y) {
@@ -376,17 +377,18 @@ void TFForecast::LabelDays(const TForecast &f) {
     FMoneyDays->append(QString::number(pieces), to);
   };
   int start = 0;
-  std::int32_t day = f.Day;
+  std::int64_t day = f.Day;
   while (start < f.Hours) {
     // The next boundary: midnight, or on the semester's axis the Monday after next, so that
     // two weeks make room for their date.
-    std::int32_t next = day + 1;
+    std::int64_t next = day + 1;
     if (byWeek) {
       while (DateOf(f, next).WeekDay != 1)
         ++next;
       next += 7;
     }
-    const int end = std::min(f.Hours, (next - f.Day) * 24 - f.Hour);
+    const auto end = static_cast<int>(
+        std::clamp<std::int64_t>((next - f.Day) * 24 - f.Hour, start + 1, f.Hours));
     // The semester's pieces have room for the date only: "11.09".
     const QString date = Text(ShortDateText(DateOf(f, day)));
     add(byWeek ? date.section(QLatin1Char(' '), 1) : date, start, end);

@@ -18,7 +18,9 @@
 
 #include "QoClasses.h"
 #include "add_action_dialog.h"
+#include "advice_window.h"
 #include "look.h"
+#include "message_boxes.h"
 #include "tip_window.h"
 #include "ui_plan_window.h"
 
@@ -320,6 +322,7 @@ TFPlan::TFPlan(TStudent &s, TFAddAction &add, TFTip &tip, QWidget *parent)
   connect(redo, &QAction::triggered, this, &TFPlan::RedoChange);
   addActions({undo, redo});
   connect(ui->bForecast, &QPushButton::clicked, this, &TFPlan::ForecastWanted);
+  connect(ui->bAdvise, &QPushButton::clicked, this, &TFPlan::ChoosePlan);
   FSeenPlan = S.Plan;
 }
 
@@ -552,6 +555,37 @@ void TFPlan::Record(const std::function<void()> &command) {
   --FRecording;
   if (S.Plan != before)
     FHistory->push(new TPlanChange(*this, before, S.Plan, ui->TC->currentIndex()));
+}
+
+void TFPlan::ChoosePlan() {
+  if (FAdvice)
+    return;
+  FAdvice = new TFAdvice(S, AdviceRequest, this);
+  FAdvice->setAttribute(Qt::WA_DeleteOnClose);
+  connect(FAdvice, &QDialog::accepted, this, &TFPlan::TakeProposal);
+  FAdvice->open();
+}
+
+void TFPlan::TakeProposal() {
+  if (!FAdvice || !FAdvice->HasProposal())
+    return;
+  // A plan changed meanwhile (another save opened, a new game) is not the one searched for.
+  if (S.Plan != FAdvice->SearchedFrom()) {
+    ShowInfo(this, QStringLiteral("План изменился, пока шёл поиск: предложение не записано."));
+    return;
+  }
+  const TPlan proposal = FAdvice->Proposal();
+  // Through the plan operations, as every change this window makes: the old entries out, the
+  // proposal's in.
+  Record([this, &proposal] {
+    for (int d = 0; d < 7; ++d)
+      for (int h = 0; h < 24; ++h)
+        if (S.Plan[static_cast<std::size_t>(d)][static_cast<std::size_t>(h)].Hours != 0)
+          S.UnplanAction(d, h);
+    for (const TPlanEntry &e : PlanEntries(proposal))
+      S.PlanAction(e.Day, e.Hour, e.Action, e.Hours);
+    ShowTable();
+  });
 }
 
 void TFPlan::RestorePlan(const TPlan &plan, int tab) {

@@ -3,15 +3,18 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <memory>
 
+#include "adviser.h"
 #include "student.h"
 
 class QUndoStack;
 class TFAddAction;
+class TFAdvice;
 class TFTip;
 namespace Ui {
 class TFPlan;
@@ -85,6 +88,12 @@ public:
   void ClearDay();
   void ToggleLectures();
   void ToggleNightSleep();
+  // «Подобрать план»: the adviser's window; a proposal it accepts becomes the plan in one step
+  // of the history.
+  void ChoosePlan();
+  void TakeProposal();
+  // How the adviser searches from this window.
+  TAdviceRequest AdviceRequest;
 
   // Ctrl+Z and Ctrl+Shift+Z: the changes made to the plan since the window was opened.
   void UndoChange();
@@ -122,6 +131,7 @@ private:
   int FCarriedFrom = -1; // start hour on the day before of the entry shown in row 1, or -1
   bool FPutAway = false; // hidden into the tray with the main window, to come back as it was
   QUndoStack *FHistory = nullptr;
-  int FRecording = 0;      // depth of Record
-  bool FRestoring = false; // a plan of the history is being put back: the boxes only follow it
+  QPointer<TFAdvice> FAdvice; // while open
+  int FRecording = 0;          // depth of Record
+  bool FRestoring = false;     // a plan of the history is being put back: the boxes only follow it
 };

@@ -7,6 +7,8 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -67,30 +69,72 @@ std::uint64_t RunSeed(std::uint64_t seed, int run);
 int HoursToSession(const TStudent &s);
 
 // A forecast in the making. The start is a copy taken when it is made, so the real student
-// may go on living meanwhile; Play may run for disjoint ranges of runs on several threads at
-// once, and Result reads them all once every Play has returned.
+// may go on living meanwhile; Play and PlayShared may run on several threads at once (each run
+// played once), and Result reads them all once every Play has returned; after a cancelled
+// Play it is good for nothing but throwing away. What it keeps grows with the hours, not with
+// the runs: for every hour and series, how many runs held each value.
 class TForecaster {
 public:
   TForecaster(const TStudent &from, TForecastRequest request);
+  ~TForecaster();
+  TForecaster(const TForecaster &) = delete;
+  TForecaster &operator=(const TForecaster &) = delete;
 
   int Runs() const { return Request.Runs; }
   int Hours() const { return Request.Hours; }
 
   // Plays runs first..last-1; stops early and returns false once `cancel` is set.
   bool Play(int first, int last, const std::atomic<bool> *cancel = nullptr);
-  TForecast Result() const;
+  // Plays the runs that `next` hands out, a few at a time, until none is left, so that the
+  // threads sharing one counter finish together however long their runs live.
+  bool PlayShared(std::atomic<int> &next, const std::atomic<bool> *cancel = nullptr);
+  // Plays every run on up to `threads` threads, the calling one among them.
+  bool PlayOn(unsigned threads, const std::atomic<bool> *cancel = nullptr);
+  // The percentiles of the hours are read off on up to `threads` threads.
+  TForecast Result(unsigned threads = 1) const;
 
 private:
+  struct TWindows;
+  struct TTally;
+  bool PlayRuns(TTally &t, int first, int last, const std::atomic<bool> *cancel);
+  TTally &TakeTally();
+  void GiveBack(TTally &t);
+  void Fold(TTally &t);
+
   TForecastRequest Request;
   TStudent Start;
-  // Values[(h * SeriesCount + series) * Runs + run]
-  std::vector<std::int32_t> Values;
+  // Every thread that plays counts into a tally of its own, so that none waits for another
+  // or writes where another writes; Result adds them up.
+  std::mutex Lock; // guards the tallies' list and what is folded
+  std::vector<std::unique_ptr<TTally>> Tallies;
+  std::vector<TTally *> Idle;
+  // The levels' counts of tallies that filled up: [(h * VitalCount + level) * 101 + value].
+  std::vector<std::uint32_t> Folded;
+  std::unique_ptr<TWindows> FoldedOthers; // and their knowledge and money
   std::vector<int> DeathHour, DeathCause;
   std::vector<std::array<int, 6>> SessionMarks; // per run: [0] 1 when sat, 2 when expelled
 };
 
+// The whole forecast on `threads` threads, the calling one among them.
+TForecast PlayForecast(const TStudent &from, TForecastRequest request, unsigned threads);
+
 // The whole forecast on the calling thread.
 TForecast Forecast(const TStudent &from, TForecastRequest request = {});
+
+// One run as the adviser judges a plan by it.
+struct TRunVerdict {
+  // He sat the session and was not expelled; with no session within the hours, he lived
+  // through them.
+  bool Through = false;
+  int Lived = 0;          // hours lived, the whole horizon when he lives through it
+  int Marks = 0;          // the sum of the session's five marks; 0 when he did not sit it
+  int Lowest = 0;         // the lowest vital level over the hours he lived
+  std::int64_t Money = 0; // money less debt at the end
+};
+// Plays runs first..last-1 of the forecast of `hours` seeded with `seed` (the very runs a
+// TForecaster with that seed plays) into out[0..last-first-1]; false once `cancel` is set.
+bool JudgeRuns(const TStudent &from, int hours, std::uint64_t seed, int first, int last,
+               TRunVerdict *out, const std::atomic<bool> *cancel = nullptr);
 
 // What an hour of action n does on average when it is started now and runs its default
 // length: over many draws, each series' change per hour from its 10th to its 90th percentile.
@@ -101,6 +145,11 @@ TActionHour ActionHour(const TStudent &from, int n, int runs = 64, std::uint64_t
 
 // Texts for the player, UTF-8.
 std::string SeriesName(TSeries g); // "Настрой", "Жрачка", "Пиво", "Хм...", "Здоровье", ...
+// count of total as a share out of 100, rounded, where a share that is there never reads as
+// none and one that is not whole never as all.
+int Per100(int count, int total);
+// What a death from that level is told by: "от голода", "от скуки", ...
+const char *DeathWords(int cause);
 // "2 дня 5 часов", "1 час", "3 дня"
 std::string DurationText(int hours);
 // Two or three sentences on the forecast: when and from what the student may die, or that he

@@ -237,9 +237,8 @@ TEST_F(ForecastWindowTest, TheSwitchChangesTheHorizonAndTheDaysOnTheAxis) {
   EXPECT_EQ(W->Shown().Hours, WeekHours);
   ASSERT_NE(Days(), nullptr);
   EXPECT_EQ(Days()->max(), WeekHours);
-  EXPECT_EQ(Days()->categoriesLabels(),
-            (QStringList{"Пт 1.09", "Сб 2.09", "Вс 3.09", "Пн 4.09", "Вт 5.09", "Ср 6.09",
-                         "Чт 7.09"}));
+  EXPECT_EQ(Days()->categoriesLabels(), (QStringList{"Пт 1.09", "Сб 2.09", "Вс 3.09", "Пн 4.09",
+                                                     "Вт 5.09", "Ср 6.09", "Чт 7.09"}));
 
   Choose("rbSession");
   EXPECT_EQ(W->Shown().Hours, SessionDay * 24);
@@ -288,6 +287,20 @@ TEST_F(ForecastWindowTest, ANewerRequestReplacesAnOlderOne) {
   ASSERT_GT(updated.count(), 0);
   EXPECT_EQ(W->Shown().Hours, WeekHours);
   EXPECT_EQ(W->SentenceText(), "Студент живёт всю неделю во всех прогонах.");
+}
+
+TEST_F(ForecastWindowTest, ASaveAtTheLastDayACountHolds) {
+  // The game's day stops at the largest 32-bit count; the window's days go on past it.
+  S.Day = INT32_MAX;
+  S.Hour = 21;
+  S.WeekDay = WeekDayFor(S.Day, S.Semester);
+  Open();
+  EXPECT_FALSE(W->findChild<QRadioButton *>("rbSession")->isEnabled());
+  EXPECT_EQ(W->Shown().Hours, WeekHours);
+  ASSERT_NE(Days(), nullptr);
+  EXPECT_EQ(Days()->max(), WeekHours);
+  EXPECT_EQ(Days()->categoriesLabels().size(), 8) << "3 hours of the first day, 7 days, 21 hours";
+  EXPECT_FALSE(W->SentenceText().isEmpty());
 }
 
 } // namespace

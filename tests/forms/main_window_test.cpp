@@ -1585,8 +1585,8 @@ TEST_F(MainWindowTest, TabGoesThroughEveryWindowAsItIsLaidOut) {
       {W->FOptions, {"IsSound", "MesTray", "AutoSave", "ek", "bOk", "bCansel", "bApply"}},
       {W->FAct, labels},
       {W->FPlan,
-       {"TC", "StrGrid", "bAdd", "bDel", "bToAllDays", "bClear", "bForecast", "cbGo", "cbSleep",
-        "bOk"}},
+       {"TC", "StrGrid", "bAdd", "bDel", "bToAllDays", "bClear", "bForecast", "bAdvise", "cbGo",
+        "cbSleep", "bOk"}},
       {W->FAddAction, {"Actions", "BeginTime", "Duration", "bOk"}},
       {W->FZachetka, {"SG1", "SG2", "Tabs", "BitBtn1"}},
   };

@@ -1,5 +1,6 @@
 // The forecast: the game's own rules played forward on copies of the student, seeded, with
 // nothing of the real student touched.
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <functional>
@@ -184,8 +185,8 @@ TEST(Forecast, IdlingWithoutFoodStarvesBeforeItsBound) {
   real.S.Plan = {};
   real.S.ActionLeft = 0;
   real.S.CurrentEffect = &TStudent::DoIdle;
-  for (auto set : {&TStudent::SetHappy, &TStudent::SetBeer, &TStudent::SetHmm,
-                   &TStudent::SetHealth})
+  for (auto set :
+       {&TStudent::SetHappy, &TStudent::SetBeer, &TStudent::SetHmm, &TStudent::SetHealth})
     (real.S.*set)(100);
   real.S.SetFood(20);
   const TForecast f = Forecast(real.S, {WeekHours, 256, 3});
@@ -255,9 +256,8 @@ TEST(Forecast, TheSessionsVerdictFollowsKnowledge) {
     const std::string text = ForecastSentences(f);
     EXPECT_NE(text.find("До сессии студент доживает во всех прогонах."), std::string::npos);
     const std::string m = std::to_string(c.Mark);
-    EXPECT_NE(text.find("Ожидаемые оценки на сессии: " + m + ", " + m + ", " + m + ", " + m +
-                        ", " + m + "; отчислят с вероятностью " + (c.Expelled ? "100" : "0") +
-                        "%."),
+    EXPECT_NE(text.find("Ожидаемые оценки на сессии: " + m + ", " + m + ", " + m + ", " + m + ", " +
+                        m + "; отчислят с вероятностью " + (c.Expelled ? "100" : "0") + "%."),
               std::string::npos)
         << text;
   }
@@ -294,7 +294,8 @@ TEST(Forecast, SentencesOnDeath) {
       {"already dead", [](TLiving &l) { l.S.SetHmm(0); }, "Студент умер: игра окончена."},
       {"new student, default plan", [](TLiving &) {}, "Студент может умереть: чаще всего — через "},
       // Two points of fullness an hour at the most.
-      {"idling hungry", [](TLiving &l) {
+      {"idling hungry",
+       [](TLiving &l) {
          l.S.Plan = {};
          l.S.ActionLeft = 0;
          l.S.CurrentEffect = &TStudent::DoIdle;
@@ -372,6 +373,55 @@ TEST(Forecast, WhatAnHourOfAnActionDoes) {
   }
   EXPECT_EQ(ActionHourText(real.S, 0), "");
   EXPECT_EQ(ActionHourText(real.S, 24), "");
+}
+
+// The spread of the many-run forecast, worked out by hand from one-run forecasts: run r of a
+// forecast seeded with `seed` is run 0 of one seeded with seed + r times the seeds' step.
+TEST(Forecast, TheSpreadIsTheNearestRankOfEveryRun) {
+  constexpr std::uint64_t seed = 77, step = 0x9E3779B97F4A7C15ULL;
+  constexpr int runs = 300, hours = 60; // more runs than a thread's tally holds before folding
+  TLiving real;
+  real.S.Food = 150; // a crafted save's level above 100, until the first meal's setter
+  real.S.Money = -40;
+  std::vector<TForecast> one;
+  for (int r = 0; r < runs; ++r)
+    one.push_back(Forecast(real.S, {hours, 1, seed + step * static_cast<std::uint64_t>(r)}));
+  const TForecast whole = Forecast(real.S, {hours, runs, seed});
+  for (unsigned threads : {1u, 4u, 15u}) {
+    SCOPED_TRACE(threads);
+    const TForecast f = PlayForecast(real.S, {hours, runs, seed}, threads);
+    EXPECT_EQ(f.DeathHour, whole.DeathHour);
+    EXPECT_EQ(f.DeathCause, whole.DeathCause);
+    EXPECT_EQ(f.Dead, whole.Dead);
+    for (int h = 0; h <= hours; ++h)
+      for (int g = 0; g < SeriesCount; ++g) {
+        std::vector<std::int32_t> v;
+        for (const TForecast &o : one)
+          v.push_back(o.Spread[static_cast<std::size_t>(h)][static_cast<std::size_t>(g)].P50);
+        std::sort(v.begin(), v.end());
+        const TSpread &p = f.Spread[static_cast<std::size_t>(h)][static_cast<std::size_t>(g)];
+        // Nearest rank: the smallest value with at least p percent of the runs at or below it.
+        ASSERT_EQ(p.P10, v[29]) << "hour " << h << " series " << g;
+        ASSERT_EQ(p.P50, v[149]) << "hour " << h << " series " << g;
+        ASSERT_EQ(p.P90, v[269]) << "hour " << h << " series " << g;
+      }
+  }
+  for (int r = 0; r < runs; ++r)
+    ASSERT_EQ(whole.DeathHour[static_cast<std::size_t>(r)],
+              one[static_cast<std::size_t>(r)].DeathHour[0]);
+}
+
+TEST(Forecast, ASaveAtTheLastDayACountHolds) {
+  // The day stops at the largest 32-bit count; the hours go on.
+  TLiving real;
+  FeedingPlan(real.S);
+  real.At(INT32_MAX, 23);
+  EXPECT_EQ(HoursToSession(real.S), 0);
+  const TForecast f = PlayForecast(real.S, {WeekHours, 32, 4}, 4);
+  EXPECT_EQ(f.Day, INT32_MAX);
+  EXPECT_EQ(f.SessionHour, 0);
+  EXPECT_EQ(f.DeadBy(WeekHours), 0);
+  EXPECT_EQ(ForecastSentences(f), "Студент живёт всю неделю во всех прогонах.");
 }
 
 } // namespace
