@@ -22,6 +22,9 @@ int main(int argc, char **argv) {
   UseRussianLocale();
   QApplication app(argc, argv);
   QApplication::setStyle(ApplicationStyle());
+  // Set before the platform theme's own settings come (qt6ct's arrive queued): they leave a
+  // palette the program has set alone.
+  QApplication::setPalette(LaidDownPalette());
   SetProgramNames();
   // The game lives on in the tray with no window shown; only the main window's close ends it.
   QApplication::setQuitOnLastWindowClosed(false);

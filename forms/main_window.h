@@ -17,7 +17,6 @@ class QMenu;
 class QTimer;
 class TAnnouncer;
 class TGauge;
-class TTaskbarHider;
 class TTrayIcon;
 class TFStart;
 class TFOptions;
@@ -181,8 +180,8 @@ private:
   void ShowModeless(QWidget *w);
   // A desktop notification about the student, when the player asked for them.
   void TellPlayer(const QString &text);
-  // Puts a window beside the main window, to its right where the screen has room, else to its
-  // left, else moves the main window so that both fit.
+  // Puts a window beside the main window, where it covers neither it nor another window of the
+  // game (PlaceBesideMain).
   void PlaceBeside(QWidget *w);
   // The student changed in a way the forecast follows.
   void RefreshForecast();
@@ -190,7 +189,6 @@ private:
   std::unique_ptr<Ui::TFMain> ui;
   std::unique_ptr<TStudent> FStudent;
   std::unique_ptr<TDayKeeper> FKeeper;
-  TTaskbarHider *FHider = nullptr;
   TAnnouncer *FAnnouncer = nullptr;
   bool FTickInstalled = false;
   bool FInTick = false;

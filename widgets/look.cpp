@@ -15,6 +15,7 @@
 #include <QStyleFactory>
 #include <QTableWidget>
 #include <QWidget>
+#include <memory>
 
 #include "pictures.h"
 
@@ -71,6 +72,11 @@ private:
 } // namespace
 
 QStyle *ApplicationStyle() { return new TApplicationStyle; }
+
+QPalette LaidDownPalette() {
+  const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+  return fusion ? fusion->standardPalette() : QPalette(QColor(0xEF, 0xEF, 0xEF));
+}
 
 QFont SansFont(int pixelSize, bool bold) {
   return PixelFont({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}, pixelSize,

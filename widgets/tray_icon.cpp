@@ -1,5 +1,6 @@
 #include "tray_icon.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -8,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <QWidget>
 #include <algorithm>
 #include <utility>
 
@@ -75,12 +77,26 @@ TTrayIcon::TTrayIcon(QObject *parent)
   FTimer->setInterval(FrameInterval);
   connect(FTimer, &QTimer::timeout, this, &TTrayIcon::NextFrame);
   connect(FIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
-    if (r == QSystemTrayIcon::DoubleClick)
-      emit DoubleClick();
+    if (IsPrimaryActivation(r, InXEmbedTray()))
+      emit Activated();
   });
 }
 
 TTrayIcon::~TTrayIcon() = default;
+
+bool TTrayIcon::IsPrimaryActivation(QSystemTrayIcon::ActivationReason reason, bool xembed) {
+  return reason == (xembed ? QSystemTrayIcon::DoubleClick : QSystemTrayIcon::Trigger);
+}
+
+bool TTrayIcon::InXEmbedTray() {
+  const auto windows = QApplication::topLevelWidgets();
+  return std::any_of(windows.begin(), windows.end(),
+                     [](const QWidget *w) { return w->inherits("QSystemTrayIconSys"); });
+}
+
+QString TTrayIcon::ToolTipText(const QString &hint) {
+  return QString(hint).replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+}
 
 QString TTrayIcon::Hint() const {
   if (!FPaused)
@@ -94,14 +110,14 @@ void TTrayIcon::SetHint(const QString &hint) {
   if (hint == FHint)
     return;
   FHint = hint;
-  FIcon->setToolTip(Hint());
+  FIcon->setToolTip(ToolTipText(Hint()));
 }
 
 void TTrayIcon::SetPaused(bool on) {
   if (on == FPaused)
     return;
   FPaused = on;
-  FIcon->setToolTip(Hint());
+  FIcon->setToolTip(ToolTipText(Hint()));
   ShowIcon(FShown);
 }
 

@@ -22,7 +22,6 @@
 #include "main_window.h"
 #include "message_boxes.h"
 #include "options_window.h"
-#include "panel_placement.h"
 #include "plan_window.h"
 #include "rating_window.h"
 #include "record_book.h"
