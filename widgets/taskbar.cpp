@@ -144,6 +144,10 @@ bool TTaskbarHider::eventFilter(QObject *watched, QEvent *event) {
     WatchSecondaryWindow(static_cast<QChildEvent *>(event)->child());
     break;
   case QEvent::Show:
+    // Shown by the program, not by the window manager's word about a window it still holds
+    // (xfwm4 tells a withdrawn window it is no longer iconified).
+    if (event->spontaneous())
+      break;
     FHiddenInTray = false;
     // After the window itself is back, so that they come up above it.
     if (!FPutAway.isEmpty())

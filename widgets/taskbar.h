@@ -33,6 +33,7 @@ private:
   void PutAwayIntoTray();
   void BringBackSecondaryWindows();
   void WatchSecondaryWindow(QObject *child);
+  void WithdrawStragglers();
 
   QWidget *FWindow;
   bool FHiddenInTray = false;
