@@ -31,6 +31,9 @@ int main(int argc, char **argv) {
   // The game's face, MS Sans Serif 11 px in the old layouts, as every window's default: one
   // font to resolve at start-up instead of the platform's and then ours.
   QApplication::setFont(SansFont(11));
+  // And of the menus and boxes, which a theme may give fonts of their own.
+  for (const char *kind : {"QMenu", "QMessageBox"})
+    QApplication::setFont(SansFont(11), kind);
   // A second start in the same folder brings the running game forward and ends.
   TOneGame oneGame(QDir::currentPath());
   if (!oneGame.Claim())

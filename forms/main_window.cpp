@@ -205,6 +205,9 @@ void TFMain::BuildMenus() {
   };
 
   QMenuBar *bar = menuBar();
+  // Its own font, not the program's: the window's height is fixed to it, and a theme that
+  // sets the program's font later (qt6ct does) would push the status area out of the window.
+  bar->setFont(SansFont(11));
   QMenu *n1 = submenu(bar, "N1", QStringLiteral("&Файл"));
   // The standard keys, the same on every desktop.
   item(n1, "N19", QStringLiteral("Новая игра"), &TFMain::NewGame, Qt::CTRL | Qt::Key_N);
