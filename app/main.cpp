@@ -13,11 +13,18 @@
 
 int main(int argc, char **argv) {
   // On a Wayland session the game asks for XWayland: window placement beside the main window,
-  // the tray and the taskbar rule are X11's. A player's own QT_QPA_PLATFORM still wins, and
+  // the tray and the taskbar entries are X11's. A player's own QT_QPA_PLATFORM still wins, and
   // without XWayland (no DISPLAY) Qt's Wayland platform is used as it is.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
       !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY"))
     qputenv("QT_QPA_PLATFORM", "xcb");
+
+  // Every picture goes to the X server through the connection, not shared memory: the shared
+  // way answers each one with an event, and the blinking tray icon of an XEmbed tray, ten
+  // pictures a second, would wake the game thrice a frame instead of once. The game's windows
+  // are small enough for the difference in drawing to go unseen.
+  if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM"))
+    qputenv("QT_XCB_NO_MITSHM", "1");
 
   UseRussianLocale();
   QApplication app(argc, argv);

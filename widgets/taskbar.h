@@ -1,7 +1,7 @@
 // The game's window goes into the system tray when it is minimised, while a tray can bring it
 // back; hidden there it is withdrawn, so no taskbar lists it. Shown, it keeps its taskbar entry:
 // a window that skips the taskbar loses its minimise on xfwm4 (no button, the menu item greyed,
-// Alt+F9 dead) and drops out of Alt+Tab on openbox and xfwm4. Where no system tray exists the
+// Alt+F9 dead), and a listed one is reached with Alt+Tab. Where no system tray exists the
 // window minimises normally to its taskbar entry, so it can never be lost. Its secondary
 // windows never have taskbar entries of their own: on X11 they carry the EWMH state
 // _NET_WM_STATE_SKIP_TASKBAR.
