@@ -9,5 +9,7 @@ int main(int argc, char **argv) {
   const QPalette p = QApplication::palette();
   std::printf("window %d text %d\n", p.color(QPalette::Window).lightness(),
               p.color(QPalette::WindowText).lightness());
+  // Out before a leak checker's report at exit can end the program.
+  std::fflush(stdout);
   return 0;
 }
