@@ -572,8 +572,7 @@ void TFMain::PlaceBeside(QWidget *w) {
   const QMargins frame = w->frameGeometry() != w->geometry() ? marginsOf(w) : marginsOf(this);
   QList<QRect> open;
   for (const QWidget *other : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-    if (other != w && other->isWindow() && other->isVisible() && other->windowType() != Qt::Popup &&
-        other->windowType() != Qt::ToolTip)
+    if (other != w && IsSecondaryWindow(other) && other->isVisible())
       open.append(other->frameGeometry());
   const QRect screenArea = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
   const QPoint outer = PlaceBesideMain(main, w->size().grownBy(frame), open, screenArea);

@@ -107,11 +107,15 @@ TTaskbarHider::TTaskbarHider(QWidget *window) : QObject(window), FWindow(window)
 
 bool TTaskbarHider::TrayAvailable() { return QSystemTrayIcon::isSystemTrayAvailable(); }
 
+bool IsSecondaryWindow(const QObject *child) {
+  if (!child->isWidgetType())
+    return false;
+  const auto *w = static_cast<const QWidget *>(child);
+  return w->isWindow() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip;
+}
+
 void TTaskbarHider::WatchSecondaryWindow(QObject *child) {
-  // Menus and tool tips are never in a taskbar.
-  if (child->isWidgetType() && static_cast<QWidget *>(child)->isWindow() &&
-      static_cast<QWidget *>(child)->windowType() != Qt::Popup &&
-      static_cast<QWidget *>(child)->windowType() != Qt::ToolTip)
+  if (IsSecondaryWindow(child))
     child->installEventFilter(this);
 }
 

@@ -40,5 +40,8 @@ private:
   QList<QPointer<QWidget>> FPutAway;
 };
 
+// Whether a child of a window is one of its secondary windows: a window of its own, but not a
+// menu or a tool tip.
+bool IsSecondaryWindow(const QObject *child);
 // Sets or clears _NET_WM_STATE_SKIP_TASKBAR on a top-level window; does nothing off X11.
 void SetSkipTaskbar(QWidget *window, bool skip);

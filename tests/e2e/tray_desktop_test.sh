@@ -131,16 +131,8 @@ sleep 0.5
 check "a second activation leaves it shown" is_viewable "$main"
 import -window root "$shots/back.png"
 
-# Ctrl+O; a running game asks first, and "Нет" (the button after "Да") goes on to the dialog.
-xdotool windowactivate --sync "$main" 2>/dev/null
-xdotool key ctrl+o
-wait_for 10 has_window '^(Quillo|Открыть)$'
-if has_window '^Quillo$'; then
-  xdotool key Tab Return
-fi
-wait_for 10 has_window '^Открыть$'
-xdotool type --delay 20 "$work/hungry.qo"
-xdotool key Return
+# On Xfce the GTK platform theme brings GTK's open dialog; the name typed opens the save there too.
+e2e_open_save "$work/hungry.qo" "$shots/open-dialog.png"
 told() { grep -q "string \"$1\"" "$work/notifications.log"; }
 check "the alarm comes as the desktop's notification" wait_for 20 told 'Тревога: Жрачка [0-9]*%'
 sleep 1
