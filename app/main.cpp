@@ -51,7 +51,7 @@ int main(int argc, char **argv) {
     return RunCommand(argc, argv);
 
   // On a Wayland session the game asks for XWayland: window placement beside the main window,
-  // the tray and the taskbar rule are X11's. A player's own QT_QPA_PLATFORM still wins, and
+  // the tray and the taskbar entries are X11's. A player's own QT_QPA_PLATFORM still wins, and
   // without XWayland (no DISPLAY) Qt's Wayland platform is used as it is.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
       !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -65,18 +65,31 @@ int main(int argc, char **argv) {
                  "is set");
     return EXIT_FAILURE;
   }
+  // Every picture goes to the X server through the connection, not shared memory: the shared
+  // way answers each one with an event, and the blinking tray icon of an XEmbed tray, ten
+  // pictures a second, would wake the game thrice a frame instead of once. The game's windows
+  // are small enough for the difference in drawing to go unseen.
+  if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM"))
+    qputenv("QT_XCB_NO_MITSHM", "1");
+
   UseRussianLocale();
   TOneGame::UseRuntimeFolder();
   qtMessageHandler = qInstallMessageHandler(NoDisplayHandler);
   QApplication app(argc, argv);
   qInstallMessageHandler(qtMessageHandler);
   QApplication::setStyle(ApplicationStyle());
+  // Set before the platform theme's own settings come (qt6ct's arrive queued): they leave a
+  // palette the program has set alone.
+  QApplication::setPalette(LaidDownPalette());
   SetProgramNames();
   // The game lives on in the tray with no window shown; only the main window's close ends it.
   QApplication::setQuitOnLastWindowClosed(false);
   // The game's face, MS Sans Serif 11 px in the old layouts, as every window's default: one
   // font to resolve at start-up instead of the platform's and then ours.
   QApplication::setFont(SansFont(11));
+  // And of the menus and boxes, which a theme may give fonts of their own.
+  for (const char *kind : {"QMenu", "QMessageBox"})
+    QApplication::setFont(SansFont(11), kind);
   // A second start in the same folder brings the running game forward and ends.
   TOneGame oneGame(QDir::currentPath());
   if (!oneGame.Claim())

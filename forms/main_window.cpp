@@ -105,7 +105,7 @@ TFMain::TFMain(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
 
   TrayIcon1 = new TTrayIcon(this);
   TrayIcon1->SetHint(QStringLiteral("Квилло"));
-  connect(TrayIcon1, &TTrayIcon::DoubleClick, this, &TFMain::Restore);
+  connect(TrayIcon1, &TTrayIcon::Activated, this, &TFMain::Restore);
 
   OpenD.Choose = [this](const QString &proposal) {
     return ChooseFile(this, false, proposal, kFilter);
@@ -205,6 +205,9 @@ void TFMain::BuildMenus() {
   };
 
   QMenuBar *bar = menuBar();
+  // Its own font, not the program's: the window's height is fixed to it, and a theme that
+  // sets the program's font later (qt6ct does) would push the status area out of the window.
+  bar->setFont(SansFont(11));
   QMenu *n1 = submenu(bar, "N1", QStringLiteral("&Файл"));
   // The standard keys, the same on every desktop.
   item(n1, "N19", QStringLiteral("Новая игра"), &TFMain::NewGame, Qt::CTRL | Qt::Key_N);
@@ -356,8 +359,8 @@ void TFMain::CreateWindows() {
   FZachetka = new TFZachetka(s, this);
   FHelp = new TFHelp(this);
   TrayIcon1->Show();
-  // The taskbar rule: the hider applies it on this show and every one after.
-  FHider = new TTaskbarHider(this);
+  // Into the tray when minimised, the other windows with it.
+  new TTaskbarHider(this);
 }
 
 void TFMain::Centre() {
@@ -374,8 +377,6 @@ void TFMain::Present() {
 }
 
 void TFMain::StartPlaying() {
-  if (FHider)
-    FHider->HideTaskbarEntry();
   if (!StartShown) {
     StartShown = true;
     if (FStart) {
@@ -575,36 +576,36 @@ void TFMain::ShowDayLabels(const TStudent &s) {
 void TFMain::ToggleActionPanel() {
   if (!FAct)
     return;
-  const bool showing = !FAct->isVisible();
-  if (!showing)
+  if (FAct->isVisible()) {
     FAct->hide();
+    return;
+  }
   // The same title bar on both: equal client heights make equal outer heights. Never below the
   // panel's own height, where its status bar would cover the last row of actions.
   FAct->setFixedHeight(std::max(height(), TFAct::ClientHeight));
   PlaceBeside(FAct);
-  if (showing)
-    FAct->show();
+  FAct->show();
 }
 
 void TFMain::PlaceBeside(QWidget *w) {
-  // Both windows are measured by their outer size; a window not yet shown has no frame of its
-  // own, so it is taken to get one like the main window's.
+  // Both windows are measured by their outer size; a window never shown has no frame yet, and
+  // is taken to get one like the main window's.
   const QRect main = frameGeometry();
-  const int decoration = main.width() - width();
-  const QRect other = w->frameGeometry();
-  const int otherWidth = other.width() > w->width() ? other.width() : w->width() + decoration;
-  const int otherHeight =
-      other.height() > w->height() ? other.height() : w->height() + main.height() - height();
-  const QRect screenArea = screen() ? screen()->geometry() : QRect(0, 0, 1024, 768);
-  const TPanelPlacement place =
-      PlacePanel(main.left() - screenArea.left(), main.width(), otherWidth, screenArea.width());
-  if (place.MainLeft + screenArea.left() != main.left())
-    move(place.MainLeft + screenArea.left(), main.top());
-  // A window taller than the main window stays on the screen.
-  const int top =
-      std::max(screenArea.top(), std::min(main.top(), screenArea.bottom() + 1 - otherHeight));
-  // Placed before it is shown: a window mapped before its frame is known lands off by the frame.
-  w->move(place.PanelLeft + screenArea.left(), top);
+  const auto marginsOf = [](const QWidget *x) {
+    const QRect outer = x->frameGeometry(), inner = x->geometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                    outer.right() - inner.right(), outer.bottom() - inner.bottom());
+  };
+  const QMargins frame = w->frameGeometry() != w->geometry() ? marginsOf(w) : marginsOf(this);
+  QList<QRect> open;
+  for (const QWidget *other : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+    if (other != w && IsSecondaryWindow(other) && other->isVisible())
+      open.append(other->frameGeometry());
+  const QRect screenArea = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+  const QPoint outer = PlaceBesideMain(main, w->size().grownBy(frame), open, screenArea);
+  // By the client area, as every window of the game is placed: a window moved by its frame
+  // before it is mapped lands off by the title bar on some window managers (KWin).
+  PlaceWindow(*w, outer + QPoint(frame.left(), frame.top()));
 }
 
 // Commands ---------------------------------------------------------------------------------

@@ -18,7 +18,6 @@ class QTimer;
 class TAnnouncer;
 class TNotifier;
 class TGauge;
-class TTaskbarHider;
 class TTrayIcon;
 class TFStart;
 class TFOptions;
@@ -188,8 +187,8 @@ private:
   // The alarm's notification follows the levels at 30 or under, and goes when none is.
   void ShowAlarmNotice(const std::int32_t (&levels)[5]);
   QString AlarmText(const std::int32_t (&levels)[5]) const;
-  // Puts a window beside the main window, to its right where the screen has room, else to its
-  // left, else moves the main window so that both fit.
+  // Puts a window beside the main window, where it covers neither it nor another window of the
+  // game (PlaceBesideMain).
   void PlaceBeside(QWidget *w);
   // The student changed in a way the forecast follows.
   void RefreshForecast();
@@ -197,7 +196,6 @@ private:
   std::unique_ptr<Ui::TFMain> ui;
   std::unique_ptr<TStudent> FStudent;
   std::unique_ptr<TDayKeeper> FKeeper;
-  TTaskbarHider *FHider = nullptr;
   TAnnouncer *FAnnouncer = nullptr;
   bool FTickInstalled = false;
   bool FInTick = false;

@@ -1,18 +1,15 @@
-// Where the action panel goes beside the main window: to its right when the panel fits on the
-// screen there, else to its left, else the main window moves near the left edge and the panel
-// follows it. All widths are outer (frame) widths.
+// Where a window opened beside the main window (the action panel, the forecast) goes: to the
+// right of the main window where it fits on the screen there, else to its left, level with it
+// both times; else below it, else above it. A place that would cover another window of the game
+// that is open is passed over; where every place covers one, or none fits, the window goes
+// where it covers the least of the others, the main window included. The main window itself
+// never moves. All rectangles are outer (frame) rectangles on the screen's free area.
 #pragma once
 
-struct TPanelPlacement {
-  int MainLeft;
-  int PanelLeft;
-  friend bool operator==(const TPanelPlacement &, const TPanelPlacement &) = default;
-};
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 
-constexpr TPanelPlacement PlacePanel(int mainLeft, int mainWidth, int panelWidth, int screenWidth) {
-  if (mainLeft + mainWidth + panelWidth < screenWidth)
-    return {mainLeft, mainLeft + mainWidth};
-  if (mainLeft - panelWidth > 0)
-    return {mainLeft, mainLeft - panelWidth};
-  return {15, 15 + mainWidth};
-}
+QPoint PlaceBesideMain(const QRect &main, QSize size, const QList<QRect> &open,
+                       const QRect &screen);

@@ -72,6 +72,26 @@ private:
 
 QStyle *ApplicationStyle() { return new TApplicationStyle; }
 
+// Fusion's light palette, written out: Fusion itself gives a dark one where the platform theme
+// says the desktop is dark.
+QPalette LaidDownPalette() {
+  QPalette p(QColor(0xEF, 0xEF, 0xEF));
+  p.setColor(QPalette::Midlight, QColor(0xCA, 0xCA, 0xCA));
+  p.setColor(QPalette::Dark, QColor(0x9F, 0x9F, 0x9F));
+  p.setColor(QPalette::Mid, QColor(0xB8, 0xB8, 0xB8));
+  p.setColor(QPalette::Shadow, QColor(0x76, 0x76, 0x76));
+  p.setColor(QPalette::Highlight, QColor(0x30, 0x8C, 0xC6));
+  p.setColor(QPalette::PlaceholderText, QColor(0x00, 0x00, 0x00, 0x80));
+  const QColor disabledText(0xBE, 0xBE, 0xBE);
+  for (const QPalette::ColorRole role :
+       {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::Dark})
+    p.setColor(QPalette::Disabled, role, disabledText);
+  p.setColor(QPalette::Disabled, QPalette::Shadow, QColor(0xB1, 0xB1, 0xB1));
+  p.setColor(QPalette::Disabled, QPalette::Highlight, QColor(0x91, 0x91, 0x91));
+  p.setColor(QPalette::Disabled, QPalette::AlternateBase, QColor(0xF7, 0xF7, 0xF7));
+  return p;
+}
+
 QFont SansFont(int pixelSize, bool bold) {
   return PixelFont({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}, pixelSize,
                    bold);

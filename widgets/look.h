@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QList>
+#include <QPalette>
 #include <QPoint>
 
 class QGroupBox;
@@ -16,6 +17,11 @@ class QWidget;
 // asks for when it is made (its overflow button): that one is read as PNG, since Qt's own way
 // of reading it loads every image plugin first, at start-up.
 QStyle *ApplicationStyle();
+// The colours every window was laid out with, Qt's own light palette, for the whole program
+// whatever the desktop's theme: a dark palette would put its light text on the light cyan,
+// orange and blue the windows paint themselves. The style and the window frames stay the
+// desktop's.
+QPalette LaidDownPalette();
 
 QFont SansFont(int pixelSize, bool bold = false);  // MS Sans Serif, Arial
 QFont SerifFont(int pixelSize, bool bold = false); // Times New Roman

@@ -1,6 +1,7 @@
 #include "taskbar.h"
 
 #include <QApplication>
+#include <QChildEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QSystemTrayIcon>
@@ -100,11 +101,23 @@ void SetSkipTaskbar(QWidget *window, bool skip) {
 
 TTaskbarHider::TTaskbarHider(QWidget *window) : QObject(window), FWindow(window) {
   window->installEventFilter(this);
+  for (QObject *child : window->children())
+    WatchSecondaryWindow(child);
 }
 
 bool TTaskbarHider::TrayAvailable() { return QSystemTrayIcon::isSystemTrayAvailable(); }
 
-void TTaskbarHider::HideTaskbarEntry() { SetSkipTaskbar(FWindow, TrayAvailable()); }
+bool IsSecondaryWindow(const QObject *child) {
+  if (!child->isWidgetType())
+    return false;
+  const auto *w = static_cast<const QWidget *>(child);
+  return w->isWindow() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip;
+}
+
+void TTaskbarHider::WatchSecondaryWindow(QObject *child) {
+  if (IsSecondaryWindow(child))
+    child->installEventFilter(this);
+}
 
 void TTaskbarHider::PutAwayIntoTray() {
   const auto children = FWindow->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
@@ -124,34 +137,37 @@ void TTaskbarHider::BringBackSecondaryWindows() {
 }
 
 bool TTaskbarHider::eventFilter(QObject *watched, QEvent *event) {
-  if (watched != FWindow)
+  if (watched != FWindow) {
+    // A secondary window about to be mapped: the window manager reads its wishes now.
+    if (event->type() == QEvent::Show)
+      SetSkipTaskbar(static_cast<QWidget *>(watched), true);
     return false;
+  }
   switch (event->type()) {
+  case QEvent::ChildAdded:
+    WatchSecondaryWindow(static_cast<QChildEvent *>(event)->child());
+    break;
   case QEvent::Show:
+    // Shown by the program, not by the window manager's word about a window it still holds
+    // (xfwm4 tells a withdrawn window it is no longer iconified).
+    if (event->spontaneous())
+      break;
     FHiddenInTray = false;
-    HideTaskbarEntry();
     // After the window itself is back, so that they come up above it.
     if (!FPutAway.isEmpty())
       QTimer::singleShot(0, this, &TTaskbarHider::BringBackSecondaryWindows);
     break;
   case QEvent::WindowStateChange:
-    if (FWindow->isMinimized()) {
-      // A modal window blocks the tray icon's double click and would end if hidden, so while
-      // one is open (the session's results, the record book...) the window minimises with a
-      // taskbar entry instead, to be restored from there.
-      if (TrayAvailable() && !QApplication::activeModalWidget()) {
-        FHiddenInTray = true;
-        // Hiding inside the state change would confuse the window manager's iconify.
-        QTimer::singleShot(0, FWindow, [this] {
-          if (FHiddenInTray && FWindow->isMinimized())
-            PutAwayIntoTray();
-        });
-      } else {
-        // No tray to come back through: the minimised window needs its taskbar entry.
-        SetSkipTaskbar(FWindow, false);
-      }
-    } else {
-      HideTaskbarEntry();
+    // A modal window blocks the tray icon's activation and would end if hidden, so while one
+    // is open (the session's results, the record book...) the window minimises to its taskbar
+    // entry instead, to be restored from there.
+    if (FWindow->isMinimized() && TrayAvailable() && !QApplication::activeModalWidget()) {
+      FHiddenInTray = true;
+      // Hiding inside the state change would confuse the window manager's iconify.
+      QTimer::singleShot(0, FWindow, [this] {
+        if (FHiddenInTray && FWindow->isMinimized())
+          PutAwayIntoTray();
+      });
     }
     break;
   default:

@@ -1,7 +1,10 @@
-// Keeps the game's window out of the taskbar while a system tray can bring it back: on X11 the
-// window carries the EWMH state _NET_WM_STATE_SKIP_TASKBAR, and minimising it hides it in the
-// tray. Where no system tray exists the window keeps its taskbar entry and minimises normally,
-// so it can never be lost.
+// The game's window goes into the system tray when it is minimised, while a tray can bring it
+// back; hidden there it is withdrawn, so no taskbar lists it. Shown, it keeps its taskbar entry:
+// a window that skips the taskbar loses its minimise on xfwm4 (no button, the menu item greyed,
+// Alt+F9 dead), and a listed one is reached with Alt+Tab. Where no system tray exists the
+// window minimises normally to its taskbar entry, so it can never be lost. Its secondary
+// windows never have taskbar entries of their own: on X11 they carry the EWMH state
+// _NET_WM_STATE_SKIP_TASKBAR.
 #pragma once
 
 #include <QList>
@@ -14,13 +17,12 @@ class TTaskbarHider : public QObject {
 
 public:
   // Watches the window's show and minimise events; the window must outlive the hider. Its
-  // secondary windows (top-level children) go into the tray with it and come back with it.
+  // secondary windows (top-level children, made before or after the hider) go into the tray
+  // with it and come back with it.
   explicit TTaskbarHider(QWidget *window);
 
-  // Whether the window can be hidden from the taskbar (a system tray is there to restore it).
+  // Whether minimising puts the window into the tray (a system tray is there to restore it).
   static bool TrayAvailable();
-  // Applies the skip-taskbar state as TrayAvailable() decides; called on every show.
-  void HideTaskbarEntry();
   // Whether the window was put away into the tray by minimising it.
   bool HiddenInTray() const { return FHiddenInTray; }
 
@@ -30,11 +32,16 @@ protected:
 private:
   void PutAwayIntoTray();
   void BringBackSecondaryWindows();
+  void WatchSecondaryWindow(QObject *child);
+  void WithdrawStragglers();
 
   QWidget *FWindow;
   bool FHiddenInTray = false;
   QList<QPointer<QWidget>> FPutAway;
 };
 
+// Whether a child of a window is one of its secondary windows: a window of its own, but not a
+// menu or a tool tip.
+bool IsSecondaryWindow(const QObject *child);
 // Sets or clears _NET_WM_STATE_SKIP_TASKBAR on a top-level window; does nothing off X11.
 void SetSkipTaskbar(QWidget *window, bool skip);

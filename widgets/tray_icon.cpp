@@ -1,5 +1,11 @@
 #include "tray_icon.h"
 
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QDBusVariant>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -8,6 +14,7 @@
 #include <QRegularExpression>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <QWidget>
 #include <algorithm>
 #include <utility>
 
@@ -75,12 +82,26 @@ TTrayIcon::TTrayIcon(QObject *parent)
   FTimer->setInterval(FrameInterval);
   connect(FTimer, &QTimer::timeout, this, &TTrayIcon::NextFrame);
   connect(FIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
-    if (r == QSystemTrayIcon::DoubleClick)
-      emit DoubleClick();
+    if (IsPrimaryActivation(r, InXEmbedTray()))
+      emit Activated();
   });
 }
 
 TTrayIcon::~TTrayIcon() = default;
+
+bool TTrayIcon::IsPrimaryActivation(QSystemTrayIcon::ActivationReason reason, bool xembed) {
+  return reason == (xembed ? QSystemTrayIcon::DoubleClick : QSystemTrayIcon::Trigger);
+}
+
+bool TTrayIcon::InXEmbedTray() {
+  const auto windows = QApplication::topLevelWidgets();
+  return std::any_of(windows.begin(), windows.end(),
+                     [](const QWidget *w) { return w->inherits("QSystemTrayIconSys"); });
+}
+
+QString TTrayIcon::ToolTipText(const QString &hint) {
+  return QString(hint).replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+}
 
 QString TTrayIcon::Hint() const {
   if (!FPaused)
@@ -90,15 +111,33 @@ QString TTrayIcon::Hint() const {
   return shown.insert(end < 0 ? shown.size() : end, kPauseMark);
 }
 
-// A tooltip that looks like markup is shown as markup, and the hint carries the student's name
-// from a save: so it goes as markup that shows exactly its text.
+// Qt sends the tooltip to a StatusNotifierItem host, which shows it as plain text; in an XEmbed
+// tray it shows the tooltip itself, and takes one that looks like markup for markup. The hint
+// carries the student's name from a save, so there it goes as markup that shows exactly its text.
 QString TTrayIcon::ToolTip() const {
+  const QString text = ToolTipText(Hint());
+  if (OnStatusNotifierHost())
+    return text;
   return QStringLiteral("<p style='white-space:pre'>") +
-         Hint()
-             .toHtmlEscaped()
-             .replace(QStringLiteral("\n\r"), QStringLiteral("\n"))
-             .replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
+         QString(text.toHtmlEscaped()).replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
          QStringLiteral("</p>");
+}
+
+// As Qt decides where the icon goes: once, by whether a StatusNotifierItem host is registered.
+bool TTrayIcon::OnStatusNotifierHost() {
+  static const bool on = [] {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    const QString watcher = QStringLiteral("org.kde.StatusNotifierWatcher");
+    if (!bus.isConnected() || !bus.interface()->isServiceRegistered(watcher))
+      return false;
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        watcher, QStringLiteral("/StatusNotifierWatcher"),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    get << watcher << QStringLiteral("IsStatusNotifierHostRegistered");
+    const QDBusReply<QDBusVariant> reply = bus.call(get);
+    return reply.isValid() && reply.value().variant().toBool();
+  }();
+  return on;
 }
 
 void TTrayIcon::SetHint(const QString &hint) {

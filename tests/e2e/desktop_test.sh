@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real qo on a real (virtual) desktop: it shows its window, puts its icon into the system
-# tray, keeps out of the taskbar, hides when minimised and comes back on a double click on the
-# tray icon. Screenshots are kept in the folder given.
+# tray, hides into it when minimised, with no taskbar entry then, and comes back on a double
+# click on the tray icon. Screenshots are kept in the folder given.
 set -uo pipefail
 qo=$1
 shots=$2
@@ -48,13 +48,13 @@ tray_icon_embedded() {
 }
 check "the tray icon is embedded in the system tray" wait_for 10 tray_icon_embedded
 
-skips_taskbar() { xprop -id "$main" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR; }
-check "the main window has no taskbar entry" wait_for 5 skips_taskbar
+check "shown, the window is listed for the taskbar and Alt+Tab" wait_for 5 e2e_listed "$main"
 
 is_viewable() { xwininfo -id "$main" | grep -q 'Map State: IsViewable'; }
 is_hidden() { ! is_viewable; }
 xdotool windowminimize "$main"
 check "minimising hides the window" wait_for 5 is_hidden
+check "hidden in the tray, the window has no taskbar entry" wait_for 5 e2e_not_listed "$main"
 import -window root "$shots/minimised.png"
 
 # Double click in the middle of the tray icon.

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QtPlugin>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
@@ -18,17 +19,20 @@
 #include "about_window.h"
 #include "action_panel.h"
 #include "add_action_dialog.h"
+#include "forecast_module.h"
 #include "help_window.h"
 #include "main_window.h"
 #include "message_boxes.h"
 #include "options_window.h"
-#include "panel_placement.h"
 #include "plan_window.h"
 #include "rating_window.h"
 #include "record_book.h"
 #include "results_window.h"
 #include "start_dialog.h"
 #include "tip_window.h"
+
+// The forecast window, a module beside the program in the game, is built into the test.
+Q_IMPORT_PLUGIN(TForecastPlugin)
 
 void PrintTo(const QPoint &p, std::ostream *os) { *os << "(" << p.x() << ", " << p.y() << ")"; }
 void PrintTo(const QRect &r, std::ostream *os) {
@@ -148,6 +152,23 @@ TEST_F(PlacingTest, TheActionPanelOpensBesideTheMainWindowEachTime) {
     W->ToggleActionPanel();
     QTest::qWait(100);
   }
+}
+
+// On this 1024-pixel screen the forecast has no free place beside the main window with the
+// action panel open: it goes where it covers the least, which leaves the panel whole, and the
+// main window stays where it was.
+TEST_F(PlacingTest, TheForecastLeavesThePanelAndTheMainWindowWhereTheyAre) {
+  W->ToggleActionPanel();
+  Settle(*W->FAct);
+  const QRect main = W->frameGeometry(), panel = W->FAct->frameGeometry();
+  W->ShowForecast();
+  ASSERT_NE(W->FForecast, nullptr);
+  QWidget &forecast = *W->FForecast->Dialog();
+  Settle(forecast);
+  EXPECT_EQ(W->frameGeometry(), main);
+  EXPECT_EQ(W->FAct->frameGeometry(), panel);
+  EXPECT_FALSE(forecast.frameGeometry().intersects(panel)) << forecast.frameGeometry().x();
+  EXPECT_TRUE(W->screen()->geometry().contains(forecast.frameGeometry()));
 }
 
 } // namespace

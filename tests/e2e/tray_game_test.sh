@@ -65,16 +65,8 @@ e2e_enter
 focused_on_main() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$main" ]; }
 check "the keyboard is the game's after the start dialog" wait_for 5 focused_on_main
 
-# Ctrl+O; a running game asks first, and "Нет" (the button after "Да") goes on to the dialog.
-xdotool key ctrl+o
-wait_for 10 has_window '^(Quillo|Открыть)$'
-if has_window '^Quillo$'; then
-  xdotool key Tab Return
-fi
-check "Ctrl+O brings the open dialog" wait_for 10 has_window '^Открыть$'
-import -window root "$shots/tray-open-dialog.png"
-xdotool type --delay 20 "$work/hungry.qo"
-xdotool key Return
+e2e_open_save "$work/hungry.qo" "$shots/tray-open-dialog.png"
+check "Ctrl+O brings the open dialog" test $? -eq 0
 
 # The hour's draws decide whether fullness first reads 30 or 29: a pattern, not a figure.
 told() { grep -q "string \"$1\"" "$work/notifications.log"; }

@@ -136,9 +136,9 @@ TEST_F(ActionPanelTest, TheArrowKeysWalkTheColumnsAndEnterStartsTheAction) {
   const struct {
     Qt::Key key;
     int to;
-  } walk[] = {{Qt::Key_Up, 1},     {Qt::Key_Down, 2},  {Qt::Key_Right, 13}, {Qt::Key_Right, 13},
-              {Qt::Key_Left, 2},   {Qt::Key_Left, 2},  {Qt::Key_Up, 1},     {Qt::Key_Right, 12},
-              {Qt::Key_Down, 13}};
+  } walk[] = {{Qt::Key_Up, 1},     {Qt::Key_Down, 2},   {Qt::Key_Right, 13},
+              {Qt::Key_Right, 13}, {Qt::Key_Left, 2},   {Qt::Key_Left, 2},
+              {Qt::Key_Up, 1},     {Qt::Key_Right, 12}, {Qt::Key_Down, 13}};
   for (const auto &w : walk) {
     QTest::keyClick(QApplication::focusWidget(), w.key);
     ASSERT_EQ(QApplication::focusWidget(), Act->ActionLabel(w.to)) << w.to;
@@ -163,20 +163,53 @@ TEST_F(ActionPanelTest, TheArrowKeysWalkTheColumnsAndEnterStartsTheAction) {
   EXPECT_EQ(StateEvents, 1);
 }
 
-TEST(PanelPlacement, GoesRightThenLeftElseMovesTheMainWindow) {
+TEST(PanelPlacement, BesideTheMainWindowWhereNothingIsCovered) {
+  const QRect desk(0, 0, 1024, 768);
   struct {
-    int MainLeft, MainWidth, PanelWidth, Screen;
-    TPanelPlacement Want;
+    const char *Why;
+    QRect Main;
+    QSize Size;
+    QList<QRect> Open;
+    QRect Screen;
+    QPoint Want;
   } cases[] = {
-      {100, 300, 336, 1024, {100, 400}},
-      {700, 300, 336, 1024, {700, 364}},
-      {200, 300, 336, 800, {15, 315}},
-      {388, 300, 336, 1024, {388, 52}}, // exactly at the screen's edge counts as not fitting
-      {336, 300, 336, 960, {15, 315}},  // and so does a left edge of exactly 0
+      {"to the right", {100, 50, 300, 400}, {336, 400}, {}, desk, {400, 50}},
+      {"to the left", {700, 50, 300, 400}, {336, 400}, {}, desk, {364, 50}},
+      // Reaching the screen's edge exactly counts as not fitting there.
+      {"edge on the right", {388, 50, 300, 400}, {336, 400}, {}, desk, {52, 50}},
+      {"edge on the left", {336, 0, 300, 400}, {336, 400}, {}, {0, 0, 960, 1000}, {336, 400}},
+      {"below on a narrow screen",
+       {10, 10, 300, 400},
+       {336, 400},
+       {},
+       {0, 0, 640, 1000},
+       {10, 410}},
+      {"above", {10, 560, 300, 400}, {336, 400}, {}, {0, 0, 640, 1000}, {10, 160}},
+      {"past the panel on the right",
+       {1100, 500, 300, 400},
+       {500, 350},
+       {{1400, 500, 336, 400}},
+       {0, 0, 2560, 1600},
+       {600, 500}},
+      {"below both",
+       {100, 100, 300, 400},
+       {500, 300},
+       {{400, 100, 336, 400}},
+       {0, 0, 1024, 900},
+       {100, 500}},
+      // No free place: the least covered, the main window never moved.
+      {"too narrow and too low", {200, 0, 300, 400}, {336, 400}, {}, {0, 0, 800, 768}, {200, 368}},
+      {"taller than the room below the main window's top",
+       {100, 500, 300, 400},
+       {336, 420},
+       {},
+       desk,
+       {400, 348}},
+      {"on a second screen", {1124, 0, 300, 400}, {336, 400}, {}, {1024, 0, 1024, 768}, {1424, 0}},
   };
   for (const auto &c : cases) {
-    SCOPED_TRACE(c.MainLeft);
-    EXPECT_EQ(PlacePanel(c.MainLeft, c.MainWidth, c.PanelWidth, c.Screen), c.Want);
+    SCOPED_TRACE(c.Why);
+    EXPECT_EQ(PlaceBesideMain(c.Main, c.Size, c.Open, c.Screen), c.Want);
   }
 }
 

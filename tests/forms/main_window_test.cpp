@@ -2,22 +2,22 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
-#include <QMessageBox>
-#include <QMenu>
-#include <QFileDialog>
 #include <QLocale>
-#include <QTreeView>
+#include <QMenu>
+#include <QMessageBox>
 #include <QMenuBar>
-#include <QSettings>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
+#include <QTreeView>
 #include <deque>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -365,9 +365,25 @@ TEST_F(MainWindowTest, TrayAlarmFollowsTheLowLevels) {
   }
 }
 
-TEST_F(MainWindowTest, DoubleClickOnTheTrayIconBringsTheWindowBack) {
+// A StatusNotifierItem host reports its click as a Trigger and never a double click; on an
+// XEmbed tray every click is a Trigger too, and only the double click brings the game back.
+TEST(TrayIcon, ThePrimaryActivationOfEachKindOfTray) {
+  using R = QSystemTrayIcon::ActivationReason;
+  const struct {
+    R Reason;
+    bool XEmbed, Primary;
+  } cases[] = {
+      {R::Trigger, false, true},      {R::DoubleClick, true, true}, {R::Trigger, true, false},
+      {R::MiddleClick, false, false}, {R::Context, false, false},   {R::Context, true, false},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(TTrayIcon::IsPrimaryActivation(c.Reason, c.XEmbed), c.Primary)
+        << c.Reason << " " << c.XEmbed;
+}
+
+TEST_F(MainWindowTest, TheTrayIconsActivationBringsTheWindowBack) {
   W->hide();
-  emit W->TrayIcon1->DoubleClick();
+  emit W->TrayIcon1->Activated();
   EXPECT_TRUE(W->isVisible());
   EXPECT_FALSE(W->isMinimized());
 }
@@ -940,9 +956,9 @@ TEST_F(MainWindowTest, TheBigButtonTogglesTheActionPanelBesideTheWindow) {
   button->click();
   ASSERT_TRUE(W->FAct->isVisible());
   const QRect main = W->frameGeometry();
-  const TPanelPlacement place = PlacePanel(
-      main.left(), main.width(), W->FAct->frameGeometry().width(), W->screen()->geometry().width());
-  EXPECT_EQ(W->FAct->frameGeometry().left(), place.PanelLeft);
+  EXPECT_EQ(
+      W->FAct->frameGeometry().topLeft(),
+      PlaceBesideMain(main, W->FAct->frameGeometry().size(), {}, W->screen()->availableGeometry()));
   EXPECT_EQ(W->FAct->frameGeometry().top(), main.top());
   EXPECT_EQ(W->FAct->height(), std::max(W->height(), TFAct::ClientHeight));
   // The status bar leaves every action's bevel whole.
@@ -975,7 +991,7 @@ TEST_F(MainWindowTest, TheSessionShowsItsWindowsAndTheNewSemester) {
 TEST_F(MainWindowTest, TheStartDialogOpensAtStartAndAfterANewGameOnly) {
   TModalCloser closer;
   W->hide();
-  emit W->TrayIcon1->DoubleClick();
+  emit W->TrayIcon1->Activated();
   W->Restore();
   QTest::qWait(30);
   EXPECT_TRUE(closer.Seen.isEmpty());
@@ -1546,7 +1562,8 @@ TEST_F(MainWindowTest, TheStandardKeysRunTheirCommands) {
   };
   QTest::keyClick(W->windowHandle(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(asked, 1);
-  QTest::keyClick(W->windowHandle(), Qt::Key_S, Qt::ControlModifier); // no file yet: "Сохранить как..."
+  QTest::keyClick(W->windowHandle(), Qt::Key_S,
+                  Qt::ControlModifier); // no file yet: "Сохранить как..."
   EXPECT_EQ(asked, 2);
   W->OpenD.Choose = [&asked](const QString &) {
     asked += 10;
@@ -1611,7 +1628,8 @@ TEST_F(MainWindowTest, TabGoesThroughEveryWindowAsItIsLaidOut) {
 TEST(RussianLocale, QtsOwnDialogsSpeakRussianWhateverTheSystemSays) {
   EXPECT_EQ(QLocale().name(), "ru_BY");
   EXPECT_EQ(QLocale::system().name(), "ru_BY");
-  EXPECT_EQ(QLocale::system().formattedDataSize(2048), QLocale(QLocale::Russian).formattedDataSize(2048));
+  EXPECT_EQ(QLocale::system().formattedDataSize(2048),
+            QLocale(QLocale::Russian).formattedDataSize(2048));
   EXPECT_EQ(QLocale::system().toString(QDate(2024, 3, 5), QLocale::ShortFormat), "05.03.2024");
   // The environment is left as it was, for the programs the game starts.
   EXPECT_NE(qgetenv("LC_TIME"), "ru_BY.UTF-8");

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTableWidget>
@@ -22,6 +23,7 @@
 #include "QoClasses.h"
 #include "about_window.h"
 #include "help_window.h"
+#include "look.h"
 #include "options_window.h"
 #include "rating_window.h"
 #include "record_book.h"
@@ -221,6 +223,19 @@ TEST_F(WindowTest, RecordBookShowsANoughtAsAnEmptyCellAndOtherMarksAsNumbers) {
 }
 
 // --- Rating -----------------------------------------------------------------------------
+
+// The palette the windows keep under any theme is the one Qt gives them under none.
+TEST(LaidDownColours, AreFusionsLightPalette) {
+  const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+  ASSERT_NE(fusion, nullptr);
+  const QPalette want = fusion->standardPalette(), have = LaidDownPalette();
+  for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+      const auto r = static_cast<QPalette::ColorRole>(role);
+      EXPECT_EQ(have.color(group, r).rgba(), want.color(group, r).rgba())
+          << "group " << group << ", role " << role;
+    }
+}
 
 TEST(RatingWindow, ShowsTheDefaultTableWithTheFirstRowSelected) {
   TRating r;
