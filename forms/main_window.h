@@ -154,7 +154,7 @@ public:
 protected:
   void closeEvent(QCloseEvent *event) override;
   void contextMenuEvent(QContextMenuEvent *event) override;
-  // Enter presses the big button from the keyboard; the Space bar is the pause here.
+  // Enter presses the big button from the keyboard, as the Space bar does.
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -164,7 +164,10 @@ private:
   void SetUpLook();
   void NameForScreenReaders();
   void ShowStateText(const QString &text);
+  QString AlarmText(const std::int32_t (&levels)[5]) const;
   void AnnounceAlarm(const std::int32_t (&levels)[5]);
+  // A new or loaded game: nothing of the last one is spoken again.
+  void ForgetAnnouncements();
   void OnHourTimer();
   void ShowDayLabels(const TStudent &s);
   void ShowPicture(const std::string &path);
@@ -192,6 +195,8 @@ private:
   std::unique_ptr<TDayKeeper> FKeeper;
   TTaskbarHider *FHider = nullptr;
   TAnnouncer *FAnnouncer = nullptr;
+  unsigned FSpokenAlarm = 0; // the low levels last announced, and those at 10 or less
+  bool FQuiet = false;       // a new game is being set up: nothing of it is announced
   bool FTickInstalled = false;
   bool FInTick = false;
   bool FCentred = false;

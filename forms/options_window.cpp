@@ -68,9 +68,11 @@ TFOptions::TFOptions(TStudent &s, TProgramSettings &settings, QWidget *parent)
   ui->UpDown1->SetPosition(3);
   ui->ek->installEventFilter(this);
   // Enter and Escape do nothing here: the buttons are plain push buttons of a plain window.
+  // A focused button still takes Enter, as it takes the Space bar.
   for (QPushButton *b : {ui->bOk, ui->bCansel, ui->bApply}) {
     b->setAutoDefault(false);
     b->setDefault(false);
+    b->installEventFilter(this);
   }
   connect(ui->bOk, &QPushButton::clicked, this, &TFOptions::ApplyAndClose);
   connect(ui->bCansel, &QPushButton::clicked, this, &TFOptions::CloseWithoutApplying);
@@ -100,6 +102,15 @@ bool TFOptions::eventFilter(QObject *watched, QEvent *event) {
     const int key = static_cast<QKeyEvent *>(event)->key();
     if (key == Qt::Key_Up || key == Qt::Key_Down) {
       ui->UpDown1->Step(key == Qt::Key_Up ? 1 : -1);
+      return true;
+    }
+  }
+  if (event->type() == QEvent::KeyPress) {
+    auto *button = qobject_cast<QPushButton *>(watched);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (button && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+        !key->isAutoRepeat()) {
+      button->click();
       return true;
     }
   }

@@ -1,5 +1,6 @@
-// The plan window's day tabs as a screen reader sees them: a list of page tabs, one per day,
-// the chosen one selected, each one chosen by pressing it; the page's grid follows the tabs.
+// The plan window's day tabs as a screen reader sees them: a named list of seven page tabs,
+// the chosen one selected, each one chosen by pressing it, and beside the list the page's grid.
+// The tab control itself is a plain pane holding both.
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPointer>
@@ -9,22 +10,35 @@
 
 namespace {
 
-class TAccessibleDayTab : public QAccessibleInterface, public QAccessibleActionInterface {
+QAccessibleInterface *TabList(TPlanTabs *tabs);
+
+// An object of the tree that is no widget: a part of the tab control.
+class TAccessiblePart : public QAccessibleInterface {
 public:
-  TAccessibleDayTab(TPlanTabs *tabs, int index) : FTabs(tabs), FIndex(index) {}
+  explicit TAccessiblePart(TPlanTabs *tabs) : FTabs(tabs) {}
+
+  bool isValid() const override { return FTabs; }
+  QObject *object() const override { return nullptr; }
+  QWindow *window() const override { return parent() ? parent()->window() : nullptr; }
+  QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+  void setText(QAccessible::Text, const QString &) override {}
+
+protected:
+  QPointer<TPlanTabs> FTabs;
+};
+
+class TAccessibleDayTab : public TAccessiblePart, public QAccessibleActionInterface {
+public:
+  TAccessibleDayTab(TPlanTabs *tabs, int index) : TAccessiblePart(tabs), FIndex(index) {}
 
   bool isValid() const override { return FTabs && FIndex < FTabs->count(); }
-  QObject *object() const override { return nullptr; }
-  QWindow *window() const override { return Parent() ? Parent()->window() : nullptr; }
-  QAccessibleInterface *parent() const override { return Parent(); }
+  QAccessibleInterface *parent() const override { return FTabs ? TabList(FTabs) : nullptr; }
   QAccessibleInterface *child(int) const override { return nullptr; }
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-  QAccessibleInterface *childAt(int, int) const override { return nullptr; }
   QString text(QAccessible::Text t) const override {
     return t == QAccessible::Name && FTabs ? FTabs->tabText(FIndex) : QString();
   }
-  void setText(QAccessible::Text, const QString &) override {}
   QRect rect() const override {
     if (!FTabs)
       return {};
@@ -55,51 +69,95 @@ public:
   QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
 private:
-  QAccessibleInterface *Parent() const {
-    return FTabs ? QAccessible::queryAccessibleInterface(FTabs) : nullptr;
-  }
-
-  QPointer<TPlanTabs> FTabs;
   int FIndex;
 };
 
-// The tabs first, then the widgets of the page.
-class TAccessiblePlanTabs : public QAccessibleWidget {
+// The seven tabs, and nothing else: a screen reader counts them "2 of 7".
+class TAccessibleTabList : public TAccessiblePart {
 public:
-  explicit TAccessiblePlanTabs(TPlanTabs *w) : QAccessibleWidget(w, QAccessible::PageTabList) {}
-  ~TAccessiblePlanTabs() override {
+  explicit TAccessibleTabList(TPlanTabs *tabs) : TAccessiblePart(tabs) {}
+  ~TAccessibleTabList() override {
     for (QAccessible::Id id : FTabIds)
       QAccessible::deleteAccessibleInterface(id);
   }
 
-  int childCount() const override { return Tabs()->count() + QAccessibleWidget::childCount(); }
+  QAccessibleInterface *parent() const override {
+    return FTabs ? QAccessible::queryAccessibleInterface(FTabs) : nullptr;
+  }
+  int childCount() const override { return FTabs ? FTabs->count() : 0; }
   QAccessibleInterface *child(int index) const override {
-    const int tabs = Tabs()->count();
-    if (index < 0)
+    if (!FTabs || index < 0 || index >= FTabs->count())
       return nullptr;
-    if (index >= tabs)
-      return QAccessibleWidget::child(index - tabs);
     while (static_cast<int>(FTabIds.size()) <= index)
       FTabIds.push_back(QAccessible::registerAccessibleInterface(
-          new TAccessibleDayTab(Tabs(), static_cast<int>(FTabIds.size()))));
+          new TAccessibleDayTab(FTabs, static_cast<int>(FTabIds.size()))));
     return QAccessible::accessibleInterface(FTabIds[static_cast<std::size_t>(index)]);
   }
   int indexOfChild(const QAccessibleInterface *c) const override {
     for (std::size_t i = 0; i < FTabIds.size(); ++i)
       if (QAccessible::accessibleInterface(FTabIds[i]) == c)
         return static_cast<int>(i);
+    return -1;
+  }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? QStringLiteral("Дни недели") : QString();
+  }
+  QRect rect() const override {
+    if (!FTabs)
+      return {};
+    QRect all;
+    for (int i = 0; i < FTabs->count(); ++i)
+      all |= FTabs->tabRect(i);
+    return QRect(FTabs->mapToGlobal(all.topLeft()), all.size());
+  }
+  QAccessible::Role role() const override { return QAccessible::PageTabList; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    s.invisible = !FTabs || !FTabs->isVisible();
+    return s;
+  }
+
+private:
+  mutable std::vector<QAccessible::Id> FTabIds;
+};
+
+// The list of tabs first, then the widgets of the page.
+class TAccessiblePlanTabs : public QAccessibleWidget {
+public:
+  explicit TAccessiblePlanTabs(TPlanTabs *w) : QAccessibleWidget(w, QAccessible::Pane) {
+    FList = QAccessible::registerAccessibleInterface(new TAccessibleTabList(w));
+  }
+  ~TAccessiblePlanTabs() override { QAccessible::deleteAccessibleInterface(FList); }
+
+  QAccessibleInterface *List() const { return QAccessible::accessibleInterface(FList); }
+
+  int childCount() const override { return 1 + QAccessibleWidget::childCount(); }
+  QAccessibleInterface *child(int index) const override {
+    if (index == 0)
+      return List();
+    return index > 0 ? QAccessibleWidget::child(index - 1) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface *c) const override {
+    if (c == List())
+      return 0;
     const int page = QAccessibleWidget::indexOfChild(c);
-    return page < 0 ? -1 : page + Tabs()->count();
+    return page < 0 ? -1 : page + 1;
   }
   QAccessibleInterface *focusChild() const override {
-    return Tabs()->hasFocus() ? child(Tabs()->currentIndex()) : QAccessibleWidget::focusChild();
+    return Tabs()->hasFocus() ? List()->child(Tabs()->currentIndex())
+                              : QAccessibleWidget::focusChild();
   }
 
 private:
   TPlanTabs *Tabs() const { return static_cast<TPlanTabs *>(widget()); }
 
-  mutable std::vector<QAccessible::Id> FTabIds;
+  QAccessible::Id FList;
 };
+
+QAccessibleInterface *TabList(TPlanTabs *tabs) {
+  auto *pane = static_cast<TAccessiblePlanTabs *>(QAccessible::queryAccessibleInterface(tabs));
+  return pane ? pane->List() : nullptr;
+}
 
 QAccessibleInterface *CreatePlanTabsAccessible(const QString &className, QObject *object) {
   if (className == QLatin1String("TPlanTabs") && object && object->isWidgetType())
@@ -118,14 +176,14 @@ void TPlanTabs::InstallAccessible() {
 }
 
 void TPlanTabs::AnnounceChosenTab() {
-  if (FCurrent < 0)
+  QAccessibleInterface *list = FCurrent >= 0 ? TabList(this) : nullptr;
+  QAccessibleInterface *tab = list ? list->child(FCurrent) : nullptr;
+  if (!tab)
     return;
-  QAccessibleEvent selected(this, QAccessible::Selection);
-  selected.setChild(FCurrent);
+  QAccessibleEvent selected(tab, QAccessible::Selection);
   QAccessible::updateAccessibility(&selected);
   if (hasFocus()) {
-    QAccessibleEvent focus(this, QAccessible::Focus);
-    focus.setChild(FCurrent);
+    QAccessibleEvent focus(tab, QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
   }
 }

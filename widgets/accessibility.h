@@ -12,8 +12,14 @@ class QLabel;
 // Puts our accessible interfaces in front of Qt's; safe to call any number of times.
 void InstallAccessibleFactory();
 
-// The label shows a number: it is read as `name` with that number as value.
+// The label shows a number: it is read as "name: number", with that number as value.
 void MarkAsReadout(QLabel *label, const QString &name);
+// The label is the caption of a readout or a gauge beside it, which speaks it with its number:
+// a screen reader passes over the caption itself.
+void MarkAsSpokenCaption(QLabel *label);
+// A frame or a picture that only dresses the window: a frame reads as a plain pane holding its
+// controls, a picture as nothing.
+void MarkAsDecoration(QWidget *w);
 // Shows the number in a readout and tells the screen reader.
 void ShowReadout(QLabel *label, qint64 value);
 
@@ -26,6 +32,8 @@ public:
   explicit TAnnouncer(QWidget *parent);
 
   void Announce(const QString &text);
+  // Forgets the last text: nothing said before a new game is said again.
+  void Clear();
   QString Text() const { return FText; }
 
 private:
