@@ -69,11 +69,8 @@ TFOptions::TFOptions(TStudent &s, TProgramSettings &settings, QWidget *parent)
   ui->ek->installEventFilter(this);
   // Enter and Escape do nothing here: the buttons are plain push buttons of a plain window.
   // A focused button still takes Enter, as it takes the Space bar.
-  for (QPushButton *b : {ui->bOk, ui->bCansel, ui->bApply}) {
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    b->installEventFilter(this);
-  }
+  for (QPushButton *b : {ui->bOk, ui->bCansel, ui->bApply})
+    MakePlainButton(*b);
   connect(ui->bOk, &QPushButton::clicked, this, &TFOptions::ApplyAndClose);
   connect(ui->bCansel, &QPushButton::clicked, this, &TFOptions::CloseWithoutApplying);
   connect(ui->bApply, &QPushButton::clicked, this, &TFOptions::ApplyOptions);
@@ -105,15 +102,7 @@ bool TFOptions::eventFilter(QObject *watched, QEvent *event) {
       return true;
     }
   }
-  if (event->type() == QEvent::KeyPress) {
-    auto *button = qobject_cast<QPushButton *>(watched);
-    const auto *key = static_cast<QKeyEvent *>(event);
-    if (button && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-        !key->isAutoRepeat()) {
-      button->click();
-      return true;
-    }
-  }
+
   return QWidget::eventFilter(watched, event);
 }
 

@@ -1,6 +1,6 @@
 // The plan window's day tabs as a screen reader sees them: a named list of seven page tabs,
-// the chosen one selected, each one chosen by pressing it, and beside the list the page's grid.
-// The tab control itself is a plain pane holding both.
+// the chosen one selected, each one chosen by pressing it; the page's grid follows the list in
+// the window.
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPointer>
@@ -10,29 +10,18 @@
 
 namespace {
 
-QAccessibleInterface *TabList(TPlanTabs *tabs);
-
-// An object of the tree that is no widget: a part of the tab control.
-class TAccessiblePart : public QAccessibleInterface {
+class TAccessibleDayTab : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
-  explicit TAccessiblePart(TPlanTabs *tabs) : FTabs(tabs) {}
+  TAccessibleDayTab(TPlanTabs *tabs, int index) : FTabs(tabs), FIndex(index) {}
 
-  bool isValid() const override { return FTabs; }
+  bool isValid() const override { return FTabs && FIndex < FTabs->count(); }
   QObject *object() const override { return nullptr; }
   QWindow *window() const override { return parent() ? parent()->window() : nullptr; }
   QAccessibleInterface *childAt(int, int) const override { return nullptr; }
   void setText(QAccessible::Text, const QString &) override {}
-
-protected:
-  QPointer<TPlanTabs> FTabs;
-};
-
-class TAccessibleDayTab : public TAccessiblePart, public QAccessibleActionInterface {
-public:
-  TAccessibleDayTab(TPlanTabs *tabs, int index) : TAccessiblePart(tabs), FIndex(index) {}
-
-  bool isValid() const override { return FTabs && FIndex < FTabs->count(); }
-  QAccessibleInterface *parent() const override { return FTabs ? TabList(FTabs) : nullptr; }
+  QAccessibleInterface *parent() const override {
+    return FTabs ? QAccessible::queryAccessibleInterface(FTabs) : nullptr;
+  }
   QAccessibleInterface *child(int) const override { return nullptr; }
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface *) const override { return -1; }
@@ -69,28 +58,26 @@ public:
   QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
 private:
+  QPointer<TPlanTabs> FTabs;
   int FIndex;
 };
 
 // The seven tabs, and nothing else: a screen reader counts them "2 of 7".
-class TAccessibleTabList : public TAccessiblePart {
+class TAccessiblePlanTabs : public QAccessibleWidget {
 public:
-  explicit TAccessibleTabList(TPlanTabs *tabs) : TAccessiblePart(tabs) {}
-  ~TAccessibleTabList() override {
+  explicit TAccessiblePlanTabs(TPlanTabs *w) : QAccessibleWidget(w, QAccessible::PageTabList) {}
+  ~TAccessiblePlanTabs() override {
     for (QAccessible::Id id : FTabIds)
       QAccessible::deleteAccessibleInterface(id);
   }
 
-  QAccessibleInterface *parent() const override {
-    return FTabs ? QAccessible::queryAccessibleInterface(FTabs) : nullptr;
-  }
-  int childCount() const override { return FTabs ? FTabs->count() : 0; }
+  int childCount() const override { return Tabs()->count(); }
   QAccessibleInterface *child(int index) const override {
-    if (!FTabs || index < 0 || index >= FTabs->count())
+    if (index < 0 || index >= Tabs()->count())
       return nullptr;
     while (static_cast<int>(FTabIds.size()) <= index)
       FTabIds.push_back(QAccessible::registerAccessibleInterface(
-          new TAccessibleDayTab(FTabs, static_cast<int>(FTabIds.size()))));
+          new TAccessibleDayTab(Tabs(), static_cast<int>(FTabIds.size()))));
     return QAccessible::accessibleInterface(FTabIds[static_cast<std::size_t>(index)]);
   }
   int indexOfChild(const QAccessibleInterface *c) const override {
@@ -100,68 +87,56 @@ public:
     return -1;
   }
   QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name ? QStringLiteral("Дни недели") : QString();
-  }
-  QRect rect() const override {
-    if (!FTabs)
-      return {};
-    QRect all;
-    for (int i = 0; i < FTabs->count(); ++i)
-      all |= FTabs->tabRect(i);
-    return QRect(FTabs->mapToGlobal(all.topLeft()), all.size());
-  }
-  QAccessible::Role role() const override { return QAccessible::PageTabList; }
-  QAccessible::State state() const override {
-    QAccessible::State s;
-    s.invisible = !FTabs || !FTabs->isVisible();
-    return s;
-  }
-
-private:
-  mutable std::vector<QAccessible::Id> FTabIds;
-};
-
-// The list of tabs first, then the widgets of the page.
-class TAccessiblePlanTabs : public QAccessibleWidget {
-public:
-  explicit TAccessiblePlanTabs(TPlanTabs *w) : QAccessibleWidget(w, QAccessible::Pane) {
-    FList = QAccessible::registerAccessibleInterface(new TAccessibleTabList(w));
-  }
-  ~TAccessiblePlanTabs() override { QAccessible::deleteAccessibleInterface(FList); }
-
-  QAccessibleInterface *List() const { return QAccessible::accessibleInterface(FList); }
-
-  int childCount() const override { return 1 + QAccessibleWidget::childCount(); }
-  QAccessibleInterface *child(int index) const override {
-    if (index == 0)
-      return List();
-    return index > 0 ? QAccessibleWidget::child(index - 1) : nullptr;
-  }
-  int indexOfChild(const QAccessibleInterface *c) const override {
-    if (c == List())
-      return 0;
-    const int page = QAccessibleWidget::indexOfChild(c);
-    return page < 0 ? -1 : page + 1;
+    if (t == QAccessible::Name)
+      return QStringLiteral("Дни недели");
+    return QAccessibleWidget::text(t);
   }
   QAccessibleInterface *focusChild() const override {
-    return Tabs()->hasFocus() ? List()->child(Tabs()->currentIndex())
-                              : QAccessibleWidget::focusChild();
+    return Tabs()->hasFocus() ? child(Tabs()->currentIndex()) : nullptr;
   }
 
 private:
   TPlanTabs *Tabs() const { return static_cast<TPlanTabs *>(widget()); }
 
-  QAccessible::Id FList;
+  mutable std::vector<QAccessible::Id> FTabIds;
 };
 
-QAccessibleInterface *TabList(TPlanTabs *tabs) {
-  auto *pane = static_cast<TAccessiblePlanTabs *>(QAccessible::queryAccessibleInterface(tabs));
-  return pane ? pane->List() : nullptr;
-}
+// The window holds the page of the tabs (the grid) right after them, as it is seen.
+class TAccessiblePlanWindow : public QAccessibleWidget {
+public:
+  explicit TAccessiblePlanWindow(QWidget *w) : QAccessibleWidget(w, QAccessible::Dialog) {}
+
+  int childCount() const override { return static_cast<int>(Children().size()); }
+  QAccessibleInterface *child(int index) const override {
+    const QList<QAccessibleInterface *> all = Children();
+    return index >= 0 && index < all.size() ? all[index] : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface *c) const override {
+    return static_cast<int>(Children().indexOf(const_cast<QAccessibleInterface *>(c)));
+  }
+
+private:
+  QList<QAccessibleInterface *> Children() const {
+    QList<QAccessibleInterface *> all;
+    for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+      QAccessibleInterface *c = QAccessibleWidget::child(i);
+      all << c;
+      if (auto *tabs = c ? qobject_cast<TPlanTabs *>(c->object()) : nullptr)
+        for (QWidget *page : tabs->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+          if (!page->isWindow())
+            all << QAccessible::queryAccessibleInterface(page);
+    }
+    return all;
+  }
+};
 
 QAccessibleInterface *CreatePlanTabsAccessible(const QString &className, QObject *object) {
-  if (className == QLatin1String("TPlanTabs") && object && object->isWidgetType())
+  if (!object || !object->isWidgetType())
+    return nullptr;
+  if (className == QLatin1String("TPlanTabs"))
     return new TAccessiblePlanTabs(static_cast<TPlanTabs *>(object));
+  if (className == QLatin1String("TFPlan"))
+    return new TAccessiblePlanWindow(static_cast<QWidget *>(object));
   return nullptr;
 }
 
@@ -176,7 +151,7 @@ void TPlanTabs::InstallAccessible() {
 }
 
 void TPlanTabs::AnnounceChosenTab() {
-  QAccessibleInterface *list = FCurrent >= 0 ? TabList(this) : nullptr;
+  QAccessibleInterface *list = FCurrent >= 0 ? QAccessible::queryAccessibleInterface(this) : nullptr;
   QAccessibleInterface *tab = list ? list->child(FCurrent) : nullptr;
   if (!tab)
     return;

@@ -1,5 +1,6 @@
 #include "plan_window.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QChildEvent>
@@ -194,7 +195,9 @@ void TPlanTabs::childEvent(QChildEvent *event) {
 
 void TPlanTabs::focusInEvent(QFocusEvent *event) {
   QWidget::focusInEvent(event);
-  AnnounceChosenTab();
+  // After the focus event of the whole list that follows this one: the chosen tab is the last
+  // word, as when the arrows choose it.
+  QTimer::singleShot(0, this, &TPlanTabs::AnnounceChosenTab);
 }
 
 void TPlanTabs::changeEvent(QEvent *event) {
@@ -601,8 +604,21 @@ void TFPlan::RedoChange() {
 
 QString TFPlan::Announcement() const { return FAnnouncer->Text(); }
 
-// Enter on a row stays in the grid: it is the grid's key, not the window's "Ok".
+// Enter on a row stays in the grid: it is the grid's key, not the window's "Ok". Coming into the
+// grid, a screen reader is told the row the grid stands on, as when the arrows reach it.
 bool TFPlan::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == ui->StrGrid && event->type() == QEvent::FocusIn)
+    QTimer::singleShot(0, this, [this] {
+      QTableWidget *g = ui->StrGrid;
+      QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(g);
+      QAccessibleTableInterface *table = grid ? grid->tableInterface() : nullptr;
+      if (!g->hasFocus() || !table || g->currentRow() < 0)
+        return;
+      if (QAccessibleInterface *cell = table->cellAt(g->currentRow(), std::max(g->currentColumn(), 0))) {
+        QAccessibleEvent focus(cell, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+      }
+    });
   if (watched == ui->StrGrid && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent *>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter)

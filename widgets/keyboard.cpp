@@ -80,7 +80,7 @@ private:
       FOpener.erase(found);
     // Only a window that had the keyboard gives it back; the main window hiding its own
     // windows into the tray takes nothing.
-    if (!w->isActiveWindow())
+    if (!w->isActiveWindow() && FLast != w)
       return;
     if (!Usable(opener) && w->parentWidget())
       opener = w->parentWidget()->window();

@@ -205,14 +205,11 @@ TEST_F(AccessibilityTest, ThePlanReadsSevenNamedDayTabsAndEachRowOnce) {
   TFPlan &plan = *W->FPlan;
   S().NoTip = 1;
   plan.show();
-  // The tab control holds a named list of the seven day tabs, then the page's grid; pressing a
-  // tab chooses its day.
-  QAccessibleInterface *pane = Of(Named<TPlanTabs>(&plan, "TC"));
-  ASSERT_EQ(pane->childCount(), 2);
-  QAccessibleInterface *tabs = pane->child(0);
+  // The tab control is a named list of the seven day tabs, the page's grid next to it in the
+  // window; pressing a tab chooses its day.
+  QAccessibleInterface *tabs = Of(Named<TPlanTabs>(&plan, "TC"));
   EXPECT_EQ(tabs->role(), QAccessible::PageTabList);
   EXPECT_EQ(tabs->text(QAccessible::Name), "Дни недели");
-  EXPECT_EQ(tabs->parent(), pane);
   ASSERT_EQ(tabs->childCount(), 7);
   const char *days[] = {"Понедельник", "Вторник", "Среда",      "Четверг",
                         "Пятница",     "Суббота", "Воскресение"};
@@ -224,9 +221,10 @@ TEST_F(AccessibilityTest, ThePlanReadsSevenNamedDayTabsAndEachRowOnce) {
     EXPECT_EQ(tabs->child(t)->parent(), tabs);
   }
   auto *grid = Named<QTableWidget>(&plan, "StrGrid");
-  EXPECT_EQ(pane->child(1), Of(grid));
-  EXPECT_EQ(Of(grid)->parent(), pane);
-  EXPECT_EQ(pane->indexOfChild(Of(grid)), 1);
+  QAccessibleInterface *window = Of(&plan);
+  const int at = window->indexOfChild(tabs);
+  EXPECT_EQ(window->child(at + 1), Of(grid));
+  EXPECT_EQ(window->indexOfChild(Of(grid)), at + 1);
   tabs->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_TRUE(tabs->child(1)->state().selected);
   // A row is read cell after cell, each cell its own part of the entry.
