@@ -1,6 +1,5 @@
 #include "plan_window.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QChildEvent>
@@ -292,6 +291,7 @@ TFPlan::TFPlan(TStudent &s, TFAddAction &add, TFTip &tip, QWidget *parent)
   // Tab goes on to the buttons; the arrows move from row to row.
   g->setTabKeyNavigation(false);
   g->installEventFilter(this);
+  TellCurrentCellOnFocus(g);
   g->setItemDelegate(new TCellDelegate(g));
   // The chosen row stays plain to see while a button has the focus.
   QPalette pal = g->palette();
@@ -604,21 +604,8 @@ void TFPlan::RedoChange() {
 
 QString TFPlan::Announcement() const { return FAnnouncer->Text(); }
 
-// Enter on a row stays in the grid: it is the grid's key, not the window's "Ok". Coming into the
-// grid, a screen reader is told the row the grid stands on, as when the arrows reach it.
+// Enter on a row stays in the grid: it is the grid's key, not the window's "Ok".
 bool TFPlan::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == ui->StrGrid && event->type() == QEvent::FocusIn)
-    QTimer::singleShot(0, this, [this] {
-      QTableWidget *g = ui->StrGrid;
-      QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(g);
-      QAccessibleTableInterface *table = grid ? grid->tableInterface() : nullptr;
-      if (!g->hasFocus() || !table || g->currentRow() < 0)
-        return;
-      if (QAccessibleInterface *cell = table->cellAt(g->currentRow(), std::max(g->currentColumn(), 0))) {
-        QAccessibleEvent focus(cell, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focus);
-      }
-    });
   if (watched == ui->StrGrid && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent *>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter)

@@ -2,8 +2,11 @@
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 #include <algorithm>
 #include <limits>
@@ -230,6 +233,69 @@ void ShowReadout(QLabel *label, qint64 value) {
   // The name carries the number: a screen reader that keeps names learns the new one.
   QAccessibleEvent named(label, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&named);
+}
+
+namespace {
+
+class TCellTeller : public QObject {
+public:
+  using QObject::QObject;
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() == QEvent::FocusIn)
+      // After the focus event of the whole view, which Qt sends once this one is handled.
+      QTimer::singleShot(0, this, [view = QPointer(static_cast<QAbstractItemView *>(watched))] {
+        if (!view || !view->hasFocus() || !view->currentIndex().isValid())
+          return;
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(view);
+        QAccessibleTableInterface *table = a ? a->tableInterface() : nullptr;
+        const QModelIndex at = view->currentIndex();
+        if (QAccessibleInterface *cell = table ? table->cellAt(at.row(), at.column()) : nullptr) {
+          QAccessibleEvent focus(cell, QAccessible::Focus);
+          QAccessible::updateAccessibility(&focus);
+        }
+      });
+    return false;
+  }
+};
+
+class TComboTeller : public QObject {
+public:
+  TComboTeller(QComboBox *combo, TAnnouncer *announcer) : QObject(combo), FAnnouncer(announcer) {}
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() != QEvent::FocusIn)
+      return false;
+    auto *combo = static_cast<QComboBox *>(watched);
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(combo);
+    if (a && !a->relations(QAccessible::Labelled).isEmpty())
+      QTimer::singleShot(0, FAnnouncer, [combo = QPointer(combo), announcer = FAnnouncer] {
+        if (combo && combo->hasFocus())
+          announcer->Announce(combo->currentText());
+      });
+    return false;
+  }
+
+private:
+  QPointer<TAnnouncer> FAnnouncer;
+};
+
+} // namespace
+
+void TellCurrentCellOnFocus(QAbstractItemView *view) {
+  view->installEventFilter(new TCellTeller(view));
+}
+
+void SpeakComboChoice(QComboBox *combo) {
+  auto *announcer = new TAnnouncer(combo->window());
+  announcer->setObjectName(QStringLiteral("ChoiceAnnouncer"));
+  QObject::connect(combo, &QComboBox::currentIndexChanged, announcer, [combo, announcer] {
+    if (combo->hasFocus())
+      announcer->Announce(combo->currentText());
+  });
+  combo->installEventFilter(new TComboTeller(combo, announcer));
 }
 
 TAnnouncer::TAnnouncer(QWidget *parent) : QWidget(parent) {

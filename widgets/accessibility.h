@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+class QAbstractItemView;
+class QComboBox;
 class QLabel;
 
 // Puts our accessible interfaces in front of Qt's; safe to call any number of times.
@@ -22,6 +24,15 @@ void MarkAsSpokenCaption(QLabel *label);
 void MarkAsDecoration(QWidget *w);
 // Shows the number in a readout and tells the screen reader.
 void ShowReadout(QLabel *label, qint64 value);
+
+// Coming into the grid or list, a screen reader is told the cell it stands on, as when the
+// arrows reach it, not only that it is a table.
+void TellCurrentCellOnFocus(QAbstractItemView *view);
+
+// A screen reader speaks a drop-down list's choice when the arrows change it, and when the focus
+// comes to a list that a caption names (it would say only the caption): the toolkit's list
+// tells it neither.
+void SpeakComboChoice(QComboBox *combo);
 
 // An invisible status line for announcements: a screen reader speaks each text as it comes,
 // the way it speaks a desktop notification. It has no size and paints nothing.
