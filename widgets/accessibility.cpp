@@ -270,7 +270,7 @@ protected:
       return false;
     auto *combo = static_cast<QComboBox *>(watched);
     QAccessibleInterface *a = QAccessible::queryAccessibleInterface(combo);
-    if (a && !a->relations(QAccessible::Labelled).isEmpty())
+    if (a && !a->relations(QAccessible::Label).isEmpty())
       QTimer::singleShot(0, FAnnouncer, [combo = QPointer(combo), announcer = FAnnouncer] {
         if (combo && combo->hasFocus())
           announcer->Announce(combo->currentText());

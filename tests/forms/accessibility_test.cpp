@@ -4,17 +4,21 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleValueInterface>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include "QoClasses.h"
 #include "about_window.h"
+#include "accessibility.h"
 #include "action_panel.h"
 #include "add_action_dialog.h"
 #include "gauge.h"
@@ -339,6 +343,100 @@ TEST_F(AccessibilityTest, PauseStartsUndoAndRefusalsAreAnnounced) {
   plan.RedoChange();
   EXPECT_EQ(plan.Announcement(), "Повторено: Очистить");
   plan.hide();
+}
+
+// Where the keys go: the focused control keeps the Space bar, the pause takes it elsewhere, and
+// the menu keys reach the main window's commands from its other windows.
+TEST_F(AccessibilityTest, AFocusedControlKeepsItsSpaceAndTheMenuKeysWorkFromEveryWindow) {
+  S().NoTip = 1;
+  const auto front = [](QWidget *w) {
+    w->show();
+    w->activateWindow();
+    return QTest::qWaitForWindowActive(w);
+  };
+  ASSERT_TRUE(front(W->FOptions));
+  auto *sound = Named<QCheckBox>(W->FOptions, "IsSound");
+  QTest::keyClick(W->FOptions->windowHandle(), Qt::Key_Shift);
+  sound->setFocus(Qt::TabFocusReason);
+  const bool ticked = sound->isChecked();
+  QTest::keyClick(W->FOptions->windowHandle(), Qt::Key_Space);
+  EXPECT_NE(sound->isChecked(), ticked) << "the box takes its Space";
+  EXPECT_FALSE(W->Paused());
+  QTest::keyClick(W->FOptions->windowHandle(), Qt::Key_Pause);
+  EXPECT_TRUE(W->Paused()) << "the Pause key pauses from any window";
+  W->FOptions->hide();
+
+  // The day tabs do nothing with Space: there it pauses.
+  ASSERT_TRUE(front(W->FPlan));
+  Named<TPlanTabs>(W->FPlan, "TC")->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(W->FPlan->windowHandle(), Qt::Key_Space);
+  EXPECT_FALSE(W->Paused());
+  // Tab leaves the grid instead of going from cell to cell.
+  auto *grid = Named<QTableWidget>(W->FPlan, "StrGrid");
+  grid->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(W->FPlan->windowHandle(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), "bAdd");
+  // Enter in the grid does not close the window through its "Ok".
+  grid->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(W->FPlan->windowHandle(), Qt::Key_Return);
+  EXPECT_TRUE(W->FPlan->isVisible());
+  W->FPlan->hide();
+
+  // F1 from the action panel opens the help, the window the player asked it from.
+  ASSERT_TRUE(front(W->FAct));
+  bool helped = false;
+  QTimer::singleShot(0, [&] {
+    helped = QApplication::activeModalWidget() == W->FHelp;
+    W->FHelp->reject();
+  });
+  QTest::keyClick(W->FAct->windowHandle(), Qt::Key_F1);
+  EXPECT_TRUE(helped);
+  W->FAct->hide();
+}
+
+TEST_F(AccessibilityTest, AClosedWindowGivesTheKeyboardBackToItsOpener) {
+  S().NoTip = 1;
+  W->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(W.get()));
+  W->ShowPlan();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(W->FPlan));
+  // A box over the plan gives it back to the plan, the plan to the main window.
+  QTimer::singleShot(0, [&] { QApplication::activeModalWidget()->close(); });
+  W->FTip->exec();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(W->FPlan));
+  W->FPlan->ClosePlan();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(W.get()));
+}
+
+TEST_F(AccessibilityTest, TheRecordBookNamesItsColumnsAndSaysAnEmptySemester) {
+  W->FZachetka->show();
+  auto *grid = Named<QTableWidget>(W->FZachetka, "SG1");
+  QAccessibleTableInterface *table = Of(grid)->tableInterface();
+  ASSERT_NE(table, nullptr);
+  const char *columns[] = {"Предмет", "Оценка"};
+  for (int c = 0; c < 2; ++c) {
+    const QList<QAccessibleInterface *> heads =
+        table->cellAt(0, c)->tableCellInterface()->columnHeaderCells();
+    ASSERT_EQ(heads.size(), 1);
+    EXPECT_EQ(heads[0]->text(QAccessible::Name), QString::fromUtf8(columns[c]));
+  }
+  EXPECT_EQ(table->cellAt(0, 0)->text(QAccessible::Name), "пусто");
+  W->FZachetka->hide();
+}
+
+TEST_F(AccessibilityTest, TheStartDialogSpeaksTheChosenUniversity) {
+  auto *univer = Named<QComboBox>(W->FStart, "univer");
+  W->FStart->show();
+  W->FStart->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(W->FStart));
+  univer->setFocus(Qt::TabFocusReason);
+  auto *said = W->FStart->findChild<TAnnouncer *>("ChoiceAnnouncer");
+  ASSERT_NE(said, nullptr);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(said->Text(), univer->currentText()) << "on focus, under its caption";
+  QTest::keyClick(univer, Qt::Key_Down);
+  EXPECT_EQ(said->Text(), univer->currentText());
+  W->FStart->hide();
 }
 
 TEST_F(AccessibilityTest, TheSessionAnnouncesTheMarks) {
