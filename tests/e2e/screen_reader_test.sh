@@ -104,6 +104,14 @@ step "start dialog"
 hear "the start dialog is spoken" "^Загрузка студента dialog" 20
 hear "its name field with its prompt" "Введите ваше имя: text"
 heard_log
+step "the university"
+keys Tab
+hear "Tab reaches the university, and its choice is spoken" "^notification КИТЕП"
+keys Down
+hear "Down changes it, and the new one is spoken" "^notification БМУ"
+keys Up
+hear "Up brings КИТЕП back" "^notification КИТЕП"
+heard_log
 step "OK"
 keys Return
 focus_back "the start dialog"
@@ -185,6 +193,21 @@ heard_log
 step "close the plan"
 keys Escape
 focus_back "the plan window"
+heard_log
+
+step "the rating"
+keys Menu Down Right Down Down Return
+hear "the rating opens" "^Рейтинг dialog"
+hear "on the student's place" "^1"
+keys Escape
+focus_back "the rating"
+heard_log
+step "the record book"
+keys Menu Down Right Up Return
+hear "the record book opens" "^Зачётка dialog"
+hear "an empty semester is said to be empty" "^пусто"
+keys Escape
+focus_back "the record book"
 heard_log
 
 step "options"
