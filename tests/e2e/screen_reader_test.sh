@@ -150,6 +150,8 @@ heard_log
 step "help from the panel"
 keys F1
 hear "F1 opens the help from the panel" "^Помощь dialog"
+keys Down
+hear "Down reads the help's next line" "Монитор не нужно кормить"
 keys Escape
 hear "its closing gives the keyboard back to the panel" "^Действовать dialog"
 heard_log
