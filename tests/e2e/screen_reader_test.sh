@@ -45,8 +45,8 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
   org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
   variant:boolean:true >/dev/null 2>&1 || { echo "SKIP: the accessibility bus cannot start"; exit 77; }
 log="$work/orca.log"
-orca --replace -u "$work/orca" --debug-file="$log" >"$work/orca.out" 2>&1 &
-orca_pid=$!
+orca -u "$work/orca" --debug-file="$log" >"$work/orca.out" 2>&1 &
+orca_pid=$!  # never --replace: that would end every Orca of the user, the player's own too
 
 # What Orca has said since the last mark, one utterance a line (the first line of a longer one),
 # without the voice it was said in.
