@@ -419,6 +419,9 @@ TEST_F(AccessibilityTest, TheRecordBookNamesItsColumnsAndSaysAnEmptySemester) {
         table->cellAt(0, c)->tableCellInterface()->columnHeaderCells();
     ASSERT_EQ(heads.size(), 1);
     EXPECT_EQ(heads[0]->text(QAccessible::Name), QString::fromUtf8(columns[c]));
+    // Qt makes the header cell anew for the asker, who keeps it.
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(heads[0]));
+
   }
   EXPECT_EQ(table->cellAt(0, 0)->text(QAccessible::Name), "пусто");
   W->FZachetka->hide();
