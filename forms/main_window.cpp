@@ -705,12 +705,15 @@ void TFMain::OpenGame() {
   // The load's own day change writes the automatic save over the career it held.
   const bool pending = FKeeper->BackupPending;
   FKeeper->BackupPending = true;
+  // The opened student's alarm is his own, told as his levels come in.
+  const unsigned spoken = FSpokenAlarm;
+  ForgetAnnouncements();
   if (!Load(OpenD.FileName)) {
     FKeeper->BackupPending = pending;
+    FSpokenAlarm = spoken;
     return;
   }
   SetPaused(false);
-  ForgetAnnouncements();
   if (FStart)
     FStart->TakeLoaded();
   SetStudentCaption();

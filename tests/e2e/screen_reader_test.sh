@@ -250,9 +250,9 @@ keys space
 hear "the open dialog comes" "dialog"
 sleep 1
 xdotool type --delay 30 "$work/hungry.qo"
-keys Return
 heard_log
 step "the alarm and the death"
+keys Return
 hear "the alarm is spoken" "^notification Тревога: Жрачка" 15
 hear "the death is spoken" "Игра окончена" 60
 sleep 1

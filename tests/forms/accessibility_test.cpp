@@ -316,6 +316,17 @@ TEST_F(AccessibilityTest, TheAlarmIsAnnouncedWhenItStartsOrChangesAndABoxOnlyByI
   S().SetFood(20);
   hour();
   EXPECT_EQ(last, "Тревога: Жрачка 20%");
+
+  // An opened student's alarm is told as he comes in, once, though it was the same before.
+  S().SaveToFile("hungry.qo");
+  W->OpenD.Choose = [](const QString &) { return QStringLiteral("hungry.qo"); };
+  spoken = 0;
+  W->OpenGame();
+  EXPECT_EQ(W->Announcement(), "Тревога: Жрачка 20%");
+  QCoreApplication::processEvents();
+  hour();
+  EXPECT_EQ(spoken, 0) << "not again at the next hour";
+  QFile::remove("hungry.qo");
 }
 
 TEST_F(AccessibilityTest, PauseStartsUndoAndRefusalsAreAnnounced) {
