@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextEdit>
@@ -109,7 +110,8 @@ bool TakesSpace(const QWidget *w) {
   return qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QAbstractItemView *>(w) ||
          qobject_cast<const QComboBox *>(w) || qobject_cast<const QLineEdit *>(w) ||
          qobject_cast<const QTextEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w) ||
-         qobject_cast<const QAbstractSpinBox *>(w) || w->inherits("TShadowLabel");
+         qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QMenu *>(w) ||
+         w->inherits("TShadowLabel");
 }
 
 void InstallKeyboardRules() {
