@@ -18,6 +18,7 @@ class QCategoryAxis;
 class QChart;
 class QLineSeries;
 class QValueAxis;
+class TAnnouncer;
 class TStudent;
 namespace Ui {
 class TFForecast;
@@ -42,6 +43,8 @@ public:
   // The forecast on show; empty (no runs) until the first one has come in.
   const TForecast &Shown() const { return FShown; }
   QString SentenceText() const;
+  // What a screen reader was last told: a verdict that changed while the window was open.
+  QString Announcement() const;
 
   void ChooseWeek();
   void ChooseSession();
@@ -68,6 +71,8 @@ private:
   unsigned FSerial = 0; // of the latest request; older results are dropped
   bool FStale = true;   // the student changed while the window was hidden
   bool FPutAway = false;
+  TAnnouncer *FAnnouncer = nullptr;
+  QString FVerdict; // of the forecast on show, while the window is open
 
   QChart *FChart = nullptr;
   QChart *FDeadChart = nullptr;
