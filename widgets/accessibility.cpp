@@ -198,26 +198,21 @@ void InstallAccessibleFactory() {
   (void)installed;
 }
 
-void MarkAsReadout(QLabel *label, const QString &name) {
-  InstallAccessibleFactory();
-  label->setProperty(kReadout, true);
-  // Setting its first text has already made Qt's plain label interface; the next question
-  // gets ours.
-  if (QAccessibleInterface *plain = QAccessible::queryAccessibleInterface(label))
-    if (plain->role() != QAccessible::StaticText || !plain->valueInterface())
-      QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(plain));
-  label->setAccessibleName(name);
-}
-
 namespace {
+// Marks the widget for one of our interfaces. Setting its first text or picture has already made
+// Qt's own interface; the next question gets ours.
 void Remark(QWidget *w, const char *property) {
   InstallAccessibleFactory();
   w->setProperty(property, true);
-  // An interface made before is Qt's own: the next question gets ours.
   if (QAccessibleInterface *plain = QAccessible::queryAccessibleInterface(w))
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(plain));
 }
 } // namespace
+
+void MarkAsReadout(QLabel *label, const QString &name) {
+  Remark(label, kReadout);
+  label->setAccessibleName(name);
+}
 
 void MarkAsSpokenCaption(QLabel *label) { Remark(label, kCaption); }
 
