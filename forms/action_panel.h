@@ -52,7 +52,7 @@ private:
   std::unique_ptr<Ui::TFAct> ui;
   QLabel *FStatusLeft = nullptr;
   QLabel *FStatusText = nullptr;
-  TAnnouncer *FAnnouncer = nullptr; // the start of an action, or why it cannot start
+  TAnnouncer *FAnnouncer = nullptr;  // the start of an action, or why it cannot start
   TShadowLabel *FFocusLit = nullptr; // highlighted because the keyboard brought the focus
   bool FIconsLoaded = false;         // the icons are decoded when the panel is first shown
 };

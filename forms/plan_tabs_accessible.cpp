@@ -151,7 +151,8 @@ void TPlanTabs::InstallAccessible() {
 }
 
 void TPlanTabs::AnnounceChosenTab() {
-  QAccessibleInterface *list = FCurrent >= 0 ? QAccessible::queryAccessibleInterface(this) : nullptr;
+  QAccessibleInterface *list =
+      FCurrent >= 0 ? QAccessible::queryAccessibleInterface(this) : nullptr;
   QAccessibleInterface *tab = list ? list->child(FCurrent) : nullptr;
   if (!tab)
     return;

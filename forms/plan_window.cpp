@@ -312,10 +312,10 @@ TFPlan::TFPlan(TStudent &s, TFAddAction &add, TFTip &tip, QWidget *parent)
   connect(ui->bOk, &QPushButton::clicked, this, &TFPlan::ClosePlan);
   for (const auto &[button, command] :
        {std::pair{ui->bAdd, &TFPlan::AddEntry}, std::pair{ui->bDel, &TFPlan::DeleteEntry},
-        std::pair{ui->bToAllDays, &TFPlan::CopyToAllDays}, std::pair{ui->bClear, &TFPlan::ClearDay}})
+        std::pair{ui->bToAllDays, &TFPlan::CopyToAllDays},
+        std::pair{ui->bClear, &TFPlan::ClearDay}})
     connect(button, &QPushButton::clicked, this, recorded(command, button->text()));
-  connect(ui->cbGo, &QCheckBox::clicked, this,
-          recorded(&TFPlan::ToggleLectures, ui->cbGo->text()));
+  connect(ui->cbGo, &QCheckBox::clicked, this, recorded(&TFPlan::ToggleLectures, ui->cbGo->text()));
   connect(ui->cbSleep, &QCheckBox::clicked, this,
           recorded(&TFPlan::ToggleNightSleep, ui->cbSleep->text()));
   FAnnouncer = new TAnnouncer(this);

@@ -9,6 +9,6 @@ class QWidget;
 void InstallKeyboardRules();
 
 // Whether the control acts on the Space bar itself: a button, a check box, a list, a table, a
-// drop-down list, a text or a number field, an open menu. Where the focus is on none of them, Space is the
-// game's pause.
+// drop-down list, a text or a number field, an open menu. Where the focus is on none of them, Space
+// is the game's pause.
 bool TakesSpace(const QWidget *w);

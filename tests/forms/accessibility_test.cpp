@@ -4,9 +4,9 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleValueInterface>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -432,7 +432,6 @@ TEST_F(AccessibilityTest, TheRecordBookNamesItsColumnsAndSaysAnEmptySemester) {
     EXPECT_EQ(heads[0]->text(QAccessible::Name), QString::fromUtf8(columns[c]));
     // Qt makes the header cell anew for the asker, who keeps it.
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(heads[0]));
-
   }
   EXPECT_EQ(table->cellAt(0, 0)->text(QAccessible::Name), "пусто");
   W->FZachetka->hide();
