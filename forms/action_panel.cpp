@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "QoClasses.h"
+#include "accessibility.h"
 #include "look.h"
 #include "pictures.h"
 #include "shadow_label.h"
@@ -43,11 +44,17 @@ TFAct::TFAct(TStudent &s, QWidget *parent)
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   ui->sbar->addWidget(FStatusLeft);
   ui->sbar->addWidget(FStatusText, 1);
+  ui->sbar->setAccessibleName(QStringLiteral("Строка состояния"));
+  FAnnouncer = new TAnnouncer(this);
 
   for (int n = 1; n <= 22; ++n) {
     TShadowLabel *l = ActionLabel(n);
     auto *panel = qobject_cast<QFrame *>(l->parentWidget());
     Paint(panel, kRest);
+    // The label is the button; its frame and icon only dress it.
+    MarkAsDecoration(panel);
+    if (auto *icon = findChild<QLabel *>(QStringLiteral("Image%1").arg(n)))
+      MarkAsDecoration(icon);
     l->SetShadowColor(Qt::blue);
     l->SetShadowSize(0);
     const TAction *a = S.Actions[static_cast<std::size_t>(l->Tag())].get();
@@ -86,6 +93,8 @@ TShadowLabel *TFAct::ActionLabel(int n) const {
 
 QString TFAct::StatusText() const { return FStatusText->text(); }
 
+QString TFAct::Announcement() const { return FAnnouncer->Text(); }
+
 void TFAct::HighlightAction(TShadowLabel *sender) {
   const int n = sender->Tag();
   if (n >= 1 && n <= 23 && S.Actions[static_cast<std::size_t>(n)]) {
@@ -103,8 +112,19 @@ void TFAct::UnhighlightAction(TShadowLabel *sender) {
 }
 
 void TFAct::PressAction(TShadowLabel *sender) {
-  if (S.StartAction(sender->Tag()))
+  const int n = sender->Tag();
+  const TAction *a = n >= 1 && n <= 23 ? S.Actions[static_cast<std::size_t>(n)].get() : nullptr;
+  if (S.StartAction(n)) {
+    // What the student does now, as the main window shows it.
+    if (a)
+      FAnnouncer->Announce(QString::fromStdString(a->StateText.Utf8()));
     emit ActionStarted();
+  } else if (a) {
+    FAnnouncer->Announce(QStringLiteral("%1: начать можно с %2:00 до %3:00")
+                             .arg(QString::fromStdString(a->Caption.Utf8()))
+                             .arg(a->StartFrom)
+                             .arg(a->StartTo));
+  }
   // Pressed whether the hour allowed the start or not: the click itself is acknowledged.
   if (auto *panel = qobject_cast<QFrame *>(sender->parentWidget()))
     panel->setFrameShadow(QFrame::Sunken);

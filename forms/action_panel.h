@@ -7,6 +7,7 @@
 class TStudent;
 class TShadowLabel;
 class QLabel;
+class TAnnouncer;
 namespace Ui {
 class TFAct;
 }
@@ -23,6 +24,8 @@ public:
 
   TShadowLabel *ActionLabel(int n) const; // n = 1..22
   QString StatusText() const;
+  // What a screen reader was last told: the action started, or why it did not.
+  QString Announcement() const;
 
   void HighlightAction(TShadowLabel *sender);
   void UnhighlightAction(TShadowLabel *sender);
@@ -49,6 +52,7 @@ private:
   std::unique_ptr<Ui::TFAct> ui;
   QLabel *FStatusLeft = nullptr;
   QLabel *FStatusText = nullptr;
+  TAnnouncer *FAnnouncer = nullptr;  // the start of an action, or why it cannot start
   TShadowLabel *FFocusLit = nullptr; // highlighted because the keyboard brought the focus
   bool FIconsLoaded = false;         // the icons are decoded when the panel is first shown
 };

@@ -6,6 +6,7 @@
 #include <QToolTip>
 
 #include "QoClasses.h"
+#include "accessibility.h"
 #include "look.h"
 #include "ui_add_action_dialog.h"
 
@@ -17,6 +18,8 @@ TFAddAction::TFAddAction(TStudent &s, QWidget *parent)
   ui->Actions->setAccessibleName(QStringLiteral("Действие"));
   ui->BeginTime->setAccessibleName(QStringLiteral("С, часов"));
   ui->Label1->setBuddy(ui->BeginTime);
+  SpeakComboChoice(ui->Actions);
+  SpeakComboChoice(ui->BeginTime);
   ui->Label3->setBuddy(ui->Duration);
   ui->Duration->setAccessibleName(QStringLiteral("В течении, часов"));
   setFont(SansFont(11));

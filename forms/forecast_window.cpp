@@ -19,6 +19,7 @@
 #include <QValueAxis>
 
 #include "QoClasses.h"
+#include "accessibility.h"
 #include "look.h"
 #include "ui_forecast_window.h"
 
@@ -46,6 +47,19 @@ constexpr int kDeadTop = 28, kDeadBottom = 10;
 constexpr int kWidth = 600, kHeight = 660;
 
 QString Text(const std::string &utf8) { return QString::fromStdString(utf8); }
+
+// The forecast's first sentence, and what it comes to without its numbers: whether the student
+// lives, or of what he may die. Only a change of the latter is worth telling.
+QString FirstSentence(const QString &sentences) {
+  const qsizetype end = sentences.indexOf(QLatin1String(". "));
+  return end < 0 ? sentences : sentences.left(end + 1);
+}
+QString Verdict(const QString &sentences) {
+  const QString first = FirstSentence(sentences);
+  const QString dies = QStringLiteral("может умереть");
+  const qsizetype at = first.indexOf(dies);
+  return at < 0 ? first : first.mid(at).section(QLatin1Char(':'), 0, 0);
+}
 
 // The date of day `day` of the semester the forecast starts in; past the session the next
 // semester's calendar goes on. Days are counted in 64 bits: a save may stand at the last day
@@ -123,6 +137,7 @@ TFForecast::TFForecast(TStudent &s, QWidget *parent)
   ui->setupUi(this);
   setModal(false);
   setFont(SansFont(11));
+  FAnnouncer = new TAnnouncer(this);
   ui->Sentences->setFont(SansFont(12));
   BuildCharts();
   BuildMoneyChart();
@@ -282,6 +297,8 @@ int TFForecast::Horizon() const {
   return ui->rbSession->isChecked() && toSession > 0 ? toSession : WeekHours;
 }
 
+QString TFForecast::Announcement() const { return FAnnouncer->Text(); }
+
 QString TFForecast::SentenceText() const { return ui->Sentences->text(); }
 
 void TFForecast::StudentChanged() {
@@ -356,6 +373,11 @@ void TFForecast::Present(const TForecast &f) {
   ui->Sentences->setText(sentences);
   // What the charts show, for a screen reader, in words.
   ui->Chart->setAccessibleDescription(sentences);
+  // The window's first forecast is read with the window; a new verdict after it is told.
+  const QString verdict = Verdict(sentences);
+  if (!FVerdict.isEmpty() && !verdict.isEmpty() && verdict != FVerdict)
+    FAnnouncer->Announce(QStringLiteral("Прогноз: ") + FirstSentence(sentences));
+  FVerdict = verdict;
   emit Updated();
 }
 
@@ -458,6 +480,7 @@ void TFForecast::showEvent(QShowEvent *event) {
 
 void TFForecast::hideEvent(QHideEvent *event) {
   QDialog::hideEvent(event);
+  FVerdict.clear();
   if (!event->spontaneous())
     FPutAway = parentWidget() && parentWidget()->window()->isMinimized();
 }

@@ -18,6 +18,7 @@ class QCategoryAxis;
 class QChart;
 class QLineSeries;
 class QValueAxis;
+class TAnnouncer;
 class TStudent;
 namespace Ui {
 class TFForecast;
@@ -45,6 +46,8 @@ public:
   // What the charts show at hour h ahead of the forecast on show: the time, and each line's
   // middle value with its band; empty outside the forecast.
   QString ValuesAt(int h) const;
+  // What a screen reader was last told: a verdict that changed while the window was open.
+  QString Announcement() const;
 
   void ChooseWeek();
   void ChooseSession();
@@ -78,6 +81,8 @@ private:
   unsigned FSerial = 0; // of the latest request; older results are dropped
   bool FStale = true;   // the student changed while the window was hidden
   bool FPutAway = false;
+  TAnnouncer *FAnnouncer = nullptr;
+  QString FVerdict; // of the forecast on show, while the window is open
 
   QChart *FChart = nullptr;
   QChart *FDeadChart = nullptr;

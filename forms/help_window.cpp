@@ -61,6 +61,9 @@ TFHelp::TFHelp(QWidget *parent)
   setFont(SansFont(11));
   setFixedSize(538, 408);
   ui->Memo1->setPlainText(HelpText);
+  // Read with the arrow keys: a caret the keyboard moves, line by line, as a screen reader
+  // follows it; the text stays read-only.
+  ui->Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   MakePlainButton(*ui->Button1);
   connect(ui->Button1, &QPushButton::clicked, this, &QDialog::accept);
 }

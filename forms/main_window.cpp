@@ -24,6 +24,7 @@
 #include "forecast_module.h"
 #include "gauge.h"
 #include "help_window.h"
+#include "keyboard.h"
 #include "look.h"
 #include "message_boxes.h"
 #include "options_window.h"
@@ -93,6 +94,7 @@ QString WithSaveExtension(const QString &fileName) {
 
 TFMain::TFMain(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::TFMain>()) {
   ui->setupUi(this);
+  InstallKeyboardRules();
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
@@ -119,6 +121,9 @@ TFMain::TFMain(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
   BuildMenus();
   setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
   connect(ui->SpeedButton1, &QToolButton::clicked, this, &TFMain::ToggleActionPanel);
+  // The window itself can hold the keyboard, so that it is not handed to the big button each
+  // time the window comes to the front: there the Space bar pauses, on the button it presses it.
+  setFocusPolicy(Qt::ClickFocus);
   ui->SpeedButton1->installEventFilter(this);
 
   CreateStudent();
@@ -174,6 +179,10 @@ void TFMain::NameForScreenReaders() {
       {ui->lcourse, "Курс"},      {ui->lsemester, "Семестр"}};
   for (const auto &[label, name] : readouts)
     MarkAsReadout(label, QString::fromUtf8(name));
+  // Their captions are spoken with the numbers.
+  for (QLabel *caption : {ui->Label9, ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label6,
+                          ui->Label7, ui->Label8})
+    MarkAsSpokenCaption(caption);
   ui->Image1->setAccessibleName(QStringLiteral("Картинка"));
   ui->Image1->setAccessibleDescription(ui->State->text());
   ui->SpeedButton1->setAccessibleName(QStringLiteral("Действовать"));
@@ -182,12 +191,19 @@ void TFMain::NameForScreenReaders() {
 
 QString TFMain::Announcement() const { return FAnnouncer->Text(); }
 
+void TFMain::ForgetAnnouncements() {
+  FAnnouncer->Clear();
+  FSpokenAlarm = 0;
+}
+
 void TFMain::BuildMenus() {
   const auto item = [this](QMenu *menu, const char *name, const QString &caption,
                            void (TFMain::*handler)(), const QKeySequence &keys = {}) {
     auto *a = new QAction(caption, this);
     a->setObjectName(QString::fromLatin1(name));
     a->setShortcut(keys);
+    // From every window of the game that is not waiting for an answer.
+    a->setShortcutContext(Qt::ApplicationShortcut);
     menu->addAction(a);
     connect(a, &QAction::triggered, this, handler);
     return a;
@@ -250,7 +266,9 @@ void TFMain::BuildMenus() {
   PauseAction = new QAction(QStringLiteral("Пауза"), this);
   PauseAction->setObjectName(QStringLiteral("Pause"));
   PauseAction->setCheckable(true);
+  // Space only where the focused control does not act on it itself (keyboard.h).
   PauseAction->setShortcuts({QKeySequence(Qt::Key_Pause), QKeySequence(Qt::Key_Space)});
+  PauseAction->setShortcutContext(Qt::ApplicationShortcut);
   connect(PauseAction, &QAction::triggered, this, &TFMain::TogglePause);
   n2->addSeparator();
   n2->addAction(PauseAction);
@@ -273,10 +291,8 @@ void TFMain::CreateStudent() {
   s.Hooks.StopClock = [this] { Timer1->stop(); };
   s.Hooks.StartClock = [this] { Timer1->start(); };
   s.Hooks.ClockRunning = [this] { return Timer1->isActive(); };
-  s.Hooks.Message = [this](const std::string &text) {
-    FAnnouncer->Announce(FromModel(text));
-    ShowMessage(this, FromModel(text));
-  };
+  // The box is read out by itself: it is not announced as well.
+  s.Hooks.Message = [this](const std::string &text) { ShowMessage(this, FromModel(text)); };
   s.Hooks.Beep = [this] { Sounds.Play(TEventSound::WakeUp); };
   s.Hooks.Died = [this](const std::string &cause) {
     Notifier->Withdraw();
@@ -381,7 +397,9 @@ void TFMain::StartPlaying() {
     StartShown = true;
     if (FStart) {
       FStart->exec();
-      // The keyboard comes back to the game, not to the desktop behind the closed dialog.
+      // The keyboard comes back to the game, not to the desktop behind the closed dialog, and
+      // to the window itself: Tab goes on to the big button.
+      setFocus(Qt::ActiveWindowFocusReason);
       activateWindow();
     } else {
       // Without the dialog the game starts as its "OK" would at once.
@@ -492,11 +510,10 @@ void TFMain::ShowHour(TStudent &Sender) {
     for (const std::int32_t v : levels)
       if (v <= 30)
         TrayIcon1->SetAnimate(true);
-    if (TrayIcon1->Animate()) {
-      AnnounceAlarm(levels);
+    if (TrayIcon1->Animate())
       Restore();
-    }
   }
+  AnnounceAlarm(levels);
   ShowAlarmNotice(levels);
   if (FAct)
     FAct->ShowStartWindows();
@@ -513,8 +530,22 @@ QString TFMain::AlarmText(const std::int32_t (&levels)[5]) const {
   return low.isEmpty() ? QString() : QStringLiteral("Тревога: ") + low.join(QStringLiteral(", "));
 }
 
+// The alarm is spoken when it starts and whenever the set of low levels changes, or one of them
+// falls to 10 or less; not at every hour it blinks on again.
 void TFMain::AnnounceAlarm(const std::int32_t (&levels)[5]) {
-  FAnnouncer->Announce(AlarmText(levels));
+  unsigned low = 0, critical = 0;
+  for (std::size_t i = 0; i < 5; ++i) {
+    if (levels[i] <= 30)
+      low |= 1u << i;
+    if (levels[i] <= 10)
+      critical |= 1u << i;
+  }
+  const unsigned alarm = low | critical << 5;
+  if (alarm == FSpokenAlarm || FQuiet)
+    return;
+  FSpokenAlarm = alarm;
+  if (low != 0)
+    FAnnouncer->Announce(AlarmText(levels));
 }
 
 void TFMain::ShowAlarmNotice(const std::int32_t (&levels)[5]) {
@@ -680,9 +711,13 @@ void TFMain::NewGame() {
   Timer1->stop();
   // The new game's automatic saves replace the career autosave.qo holds: it goes to backups/.
   FKeeper->BackupPending = true;
+  // The clock set back still shows the old student's levels: their alarm is not the new one's.
+  FQuiet = true;
   s.SetDay(0);
   s.SetHour(0);
   s.NewGame();
+  FQuiet = false;
+  ForgetAnnouncements();
   hide();
   if (FAct)
     FAct->hide();
@@ -702,8 +737,12 @@ void TFMain::OpenGame() {
   // The load's own day change writes the automatic save over the career it held.
   const bool pending = FKeeper->BackupPending;
   FKeeper->BackupPending = true;
+  // The opened student's alarm is his own, told as his levels come in.
+  const unsigned spoken = FSpokenAlarm;
+  ForgetAnnouncements();
   if (!Load(OpenD.FileName)) {
     FKeeper->BackupPending = pending;
+    FSpokenAlarm = spoken;
     return;
   }
   SetPaused(false);
@@ -746,6 +785,8 @@ void TFMain::ShowModeless(QWidget *w) {
 }
 
 void TFMain::SetPaused(bool on) {
+  if (on != FPaused)
+    FAnnouncer->Announce(on ? QStringLiteral("Пауза") : QStringLiteral("Игра продолжается"));
   FPaused = on;
   PauseAction->setChecked(on);
   TrayIcon1->SetPaused(on);

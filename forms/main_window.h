@@ -155,7 +155,7 @@ public:
 protected:
   void closeEvent(QCloseEvent *event) override;
   void contextMenuEvent(QContextMenuEvent *event) override;
-  // Enter presses the big button from the keyboard; the Space bar is the pause here.
+  // Enter presses the big button from the keyboard, as the Space bar does.
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -165,7 +165,10 @@ private:
   void SetUpLook();
   void NameForScreenReaders();
   void ShowStateText(const QString &text);
+  QString AlarmText(const std::int32_t (&levels)[5]) const;
   void AnnounceAlarm(const std::int32_t (&levels)[5]);
+  // A new or loaded game: nothing of the last one is spoken again.
+  void ForgetAnnouncements();
   void OnHourTimer();
   void ShowDayLabels(const TStudent &s);
   void ShowPicture(const std::string &path);
@@ -186,7 +189,6 @@ private:
   void TellPlayer(const QString &text);
   // The alarm's notification follows the levels at 30 or under, and goes when none is.
   void ShowAlarmNotice(const std::int32_t (&levels)[5]);
-  QString AlarmText(const std::int32_t (&levels)[5]) const;
   // Puts a window beside the main window, where it covers neither it nor another window of the
   // game (PlaceBesideMain).
   void PlaceBeside(QWidget *w);
@@ -197,6 +199,8 @@ private:
   std::unique_ptr<TStudent> FStudent;
   std::unique_ptr<TDayKeeper> FKeeper;
   TAnnouncer *FAnnouncer = nullptr;
+  unsigned FSpokenAlarm = 0; // the low levels last announced, and those at 10 or less
+  bool FQuiet = false;       // a new game is being set up: nothing of it is announced
   bool FTickInstalled = false;
   bool FInTick = false;
   bool FAsking = false; // a save question is open: the clock holds the hour

@@ -68,10 +68,9 @@ TFOptions::TFOptions(TStudent &s, TProgramSettings &settings, QWidget *parent)
   ui->UpDown1->SetPosition(3);
   ui->ek->installEventFilter(this);
   // Enter and Escape do nothing here: the buttons are plain push buttons of a plain window.
-  for (QPushButton *b : {ui->bOk, ui->bCansel, ui->bApply}) {
-    b->setAutoDefault(false);
-    b->setDefault(false);
-  }
+  // A focused button still takes Enter, as it takes the Space bar.
+  for (QPushButton *b : {ui->bOk, ui->bCansel, ui->bApply})
+    MakePlainButton(*b);
   connect(ui->bOk, &QPushButton::clicked, this, &TFOptions::ApplyAndClose);
   connect(ui->bCansel, &QPushButton::clicked, this, &TFOptions::CloseWithoutApplying);
   connect(ui->bApply, &QPushButton::clicked, this, &TFOptions::ApplyOptions);
@@ -103,6 +102,7 @@ bool TFOptions::eventFilter(QObject *watched, QEvent *event) {
       return true;
     }
   }
+
   return QWidget::eventFilter(watched, event);
 }
 

@@ -1,5 +1,6 @@
-// The plan window's day tabs as a screen reader sees them: a list of page tabs, one per day,
-// the chosen one selected, each one chosen by pressing it; the page's grid follows the tabs.
+// The plan window's day tabs as a screen reader sees them: a named list of seven page tabs,
+// the chosen one selected, each one chosen by pressing it; the page's grid follows the list in
+// the window.
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPointer>
@@ -15,16 +16,18 @@ public:
 
   bool isValid() const override { return FTabs && FIndex < FTabs->count(); }
   QObject *object() const override { return nullptr; }
-  QWindow *window() const override { return Parent() ? Parent()->window() : nullptr; }
-  QAccessibleInterface *parent() const override { return Parent(); }
+  QWindow *window() const override { return parent() ? parent()->window() : nullptr; }
+  QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+  void setText(QAccessible::Text, const QString &) override {}
+  QAccessibleInterface *parent() const override {
+    return FTabs ? QAccessible::queryAccessibleInterface(FTabs) : nullptr;
+  }
   QAccessibleInterface *child(int) const override { return nullptr; }
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-  QAccessibleInterface *childAt(int, int) const override { return nullptr; }
   QString text(QAccessible::Text t) const override {
     return t == QAccessible::Name && FTabs ? FTabs->tabText(FIndex) : QString();
   }
-  void setText(QAccessible::Text, const QString &) override {}
   QRect rect() const override {
     if (!FTabs)
       return {};
@@ -55,15 +58,11 @@ public:
   QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
 private:
-  QAccessibleInterface *Parent() const {
-    return FTabs ? QAccessible::queryAccessibleInterface(FTabs) : nullptr;
-  }
-
   QPointer<TPlanTabs> FTabs;
   int FIndex;
 };
 
-// The tabs first, then the widgets of the page.
+// The seven tabs, and nothing else: a screen reader counts them "2 of 7".
 class TAccessiblePlanTabs : public QAccessibleWidget {
 public:
   explicit TAccessiblePlanTabs(TPlanTabs *w) : QAccessibleWidget(w, QAccessible::PageTabList) {}
@@ -72,13 +71,10 @@ public:
       QAccessible::deleteAccessibleInterface(id);
   }
 
-  int childCount() const override { return Tabs()->count() + QAccessibleWidget::childCount(); }
+  int childCount() const override { return Tabs()->count(); }
   QAccessibleInterface *child(int index) const override {
-    const int tabs = Tabs()->count();
-    if (index < 0)
+    if (index < 0 || index >= Tabs()->count())
       return nullptr;
-    if (index >= tabs)
-      return QAccessibleWidget::child(index - tabs);
     while (static_cast<int>(FTabIds.size()) <= index)
       FTabIds.push_back(QAccessible::registerAccessibleInterface(
           new TAccessibleDayTab(Tabs(), static_cast<int>(FTabIds.size()))));
@@ -88,11 +84,15 @@ public:
     for (std::size_t i = 0; i < FTabIds.size(); ++i)
       if (QAccessible::accessibleInterface(FTabIds[i]) == c)
         return static_cast<int>(i);
-    const int page = QAccessibleWidget::indexOfChild(c);
-    return page < 0 ? -1 : page + Tabs()->count();
+    return -1;
+  }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name)
+      return QStringLiteral("Дни недели");
+    return QAccessibleWidget::text(t);
   }
   QAccessibleInterface *focusChild() const override {
-    return Tabs()->hasFocus() ? child(Tabs()->currentIndex()) : QAccessibleWidget::focusChild();
+    return Tabs()->hasFocus() ? child(Tabs()->currentIndex()) : nullptr;
   }
 
 private:
@@ -101,9 +101,42 @@ private:
   mutable std::vector<QAccessible::Id> FTabIds;
 };
 
+// The window holds the page of the tabs (the grid) right after them, as it is seen.
+class TAccessiblePlanWindow : public QAccessibleWidget {
+public:
+  explicit TAccessiblePlanWindow(QWidget *w) : QAccessibleWidget(w, QAccessible::Dialog) {}
+
+  int childCount() const override { return static_cast<int>(Children().size()); }
+  QAccessibleInterface *child(int index) const override {
+    const QList<QAccessibleInterface *> all = Children();
+    return index >= 0 && index < all.size() ? all[index] : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface *c) const override {
+    return static_cast<int>(Children().indexOf(const_cast<QAccessibleInterface *>(c)));
+  }
+
+private:
+  QList<QAccessibleInterface *> Children() const {
+    QList<QAccessibleInterface *> all;
+    for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+      QAccessibleInterface *c = QAccessibleWidget::child(i);
+      all << c;
+      if (auto *tabs = c ? qobject_cast<TPlanTabs *>(c->object()) : nullptr)
+        for (QWidget *page : tabs->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+          if (!page->isWindow())
+            all << QAccessible::queryAccessibleInterface(page);
+    }
+    return all;
+  }
+};
+
 QAccessibleInterface *CreatePlanTabsAccessible(const QString &className, QObject *object) {
-  if (className == QLatin1String("TPlanTabs") && object && object->isWidgetType())
+  if (!object || !object->isWidgetType())
+    return nullptr;
+  if (className == QLatin1String("TPlanTabs"))
     return new TAccessiblePlanTabs(static_cast<TPlanTabs *>(object));
+  if (className == QLatin1String("TFPlan"))
+    return new TAccessiblePlanWindow(static_cast<QWidget *>(object));
   return nullptr;
 }
 
@@ -118,14 +151,15 @@ void TPlanTabs::InstallAccessible() {
 }
 
 void TPlanTabs::AnnounceChosenTab() {
-  if (FCurrent < 0)
+  QAccessibleInterface *list =
+      FCurrent >= 0 ? QAccessible::queryAccessibleInterface(this) : nullptr;
+  QAccessibleInterface *tab = list ? list->child(FCurrent) : nullptr;
+  if (!tab)
     return;
-  QAccessibleEvent selected(this, QAccessible::Selection);
-  selected.setChild(FCurrent);
+  QAccessibleEvent selected(tab, QAccessible::Selection);
   QAccessible::updateAccessibility(&selected);
   if (hasFocus()) {
-    QAccessibleEvent focus(this, QAccessible::Focus);
-    focus.setChild(FCurrent);
+    QAccessibleEvent focus(tab, QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
   }
 }

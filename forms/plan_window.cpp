@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "QoClasses.h"
+#include "accessibility.h"
 #include "add_action_dialog.h"
 #include "advice_window.h"
 #include "look.h"
@@ -195,7 +196,9 @@ void TPlanTabs::childEvent(QChildEvent *event) {
 
 void TPlanTabs::focusInEvent(QFocusEvent *event) {
   QWidget::focusInEvent(event);
-  AnnounceChosenTab();
+  // After the focus event of the whole list that follows this one: the chosen tab is the last
+  // word, as when the arrows choose it.
+  QTimer::singleShot(0, this, &TPlanTabs::AnnounceChosenTab);
 }
 
 void TPlanTabs::changeEvent(QEvent *event) {
@@ -237,8 +240,8 @@ public:
 // One change to the plan: the whole plan before and after it, and the tab it was made on.
 class TPlanChange : public QUndoCommand {
 public:
-  TPlanChange(TFPlan &w, const TPlan &before, const TPlan &after, int tab)
-      : W(w), Before(before), After(after), Tab(tab) {}
+  TPlanChange(TFPlan &w, const TPlan &before, const TPlan &after, int tab, const QString &what)
+      : QUndoCommand(what), W(w), Before(before), After(after), Tab(tab) {}
   void undo() override { W.RestorePlan(Before, Tab); }
   void redo() override {
     // Pushed after the change was made.
@@ -287,6 +290,10 @@ TFPlan::TFPlan(TStudent &s, TFAddAction &add, TFTip &tip, QWidget *parent)
   for (int c = 0; c < 3; ++c)
     head->resizeSection(c, widths[c]);
   g->setWordWrap(false);
+  // Tab goes on to the buttons; the arrows move from row to row.
+  g->setTabKeyNavigation(false);
+  g->installEventFilter(this);
+  TellCurrentCellOnFocus(g);
   g->setItemDelegate(new TCellDelegate(g));
   // The chosen row stays plain to see while a button has the focus.
   QPalette pal = g->palette();
@@ -298,18 +305,22 @@ TFPlan::TFPlan(TStudent &s, TFAddAction &add, TFTip &tip, QWidget *parent)
   g->setHorizontalHeaderLabels({"C", "До", "Действие"});
   SetRowCount(2);
 
-  // Each command the player gives is one step of the history.
-  const auto recorded = [this](void (TFPlan::*command)()) {
-    return [this, command] { Record([this, command] { (this->*command)(); }); };
+  // Each command the player gives is one step of the history, named by its control.
+  const auto recorded = [this](void (TFPlan::*command)(), const QString &what) {
+    return [this, command, what] { Record([this, command] { (this->*command)(); }, what); };
   };
-  connect(ui->TC, &TPlanTabs::currentChanged, this, recorded(&TFPlan::ShowChosenDay));
+  connect(ui->TC, &TPlanTabs::currentChanged, this,
+          recorded(&TFPlan::ShowChosenDay, QStringLiteral("выбор дня")));
   connect(ui->bOk, &QPushButton::clicked, this, &TFPlan::ClosePlan);
-  connect(ui->bAdd, &QPushButton::clicked, this, recorded(&TFPlan::AddEntry));
-  connect(ui->bDel, &QPushButton::clicked, this, recorded(&TFPlan::DeleteEntry));
-  connect(ui->bToAllDays, &QPushButton::clicked, this, recorded(&TFPlan::CopyToAllDays));
-  connect(ui->bClear, &QPushButton::clicked, this, recorded(&TFPlan::ClearDay));
-  connect(ui->cbGo, &QCheckBox::clicked, this, recorded(&TFPlan::ToggleLectures));
-  connect(ui->cbSleep, &QCheckBox::clicked, this, recorded(&TFPlan::ToggleNightSleep));
+  for (const auto &[button, command] :
+       {std::pair{ui->bAdd, &TFPlan::AddEntry}, std::pair{ui->bDel, &TFPlan::DeleteEntry},
+        std::pair{ui->bToAllDays, &TFPlan::CopyToAllDays},
+        std::pair{ui->bClear, &TFPlan::ClearDay}})
+    connect(button, &QPushButton::clicked, this, recorded(command, button->text()));
+  connect(ui->cbGo, &QCheckBox::clicked, this, recorded(&TFPlan::ToggleLectures, ui->cbGo->text()));
+  connect(ui->cbSleep, &QCheckBox::clicked, this,
+          recorded(&TFPlan::ToggleNightSleep, ui->cbSleep->text()));
+  FAnnouncer = new TAnnouncer(this);
 
   FHistory = new QUndoStack(this);
   auto *undo = new QAction(this);
@@ -404,14 +415,15 @@ void TFPlan::ShowTable() {
     ++r;
   }
 
-  // A screen reader reads a row as one entry, "0:00–7:00 Поспать", whichever cell it is on.
+  // A screen reader reads a whole row, cell by cell: "с 8:00 до 15:00 Сходить на пары".
   for (int row = 1; row < RowCount(); ++row) {
-    const QString entry = Cell(0, row).isEmpty() ? QString()
-                                                 : Cell(0, row) + QChar(0x2013) + Cell(1, row) +
-                                                       QLatin1Char(' ') + Cell(2, row);
+    const bool entry = !Cell(0, row).isEmpty();
+    const QString spoken[] = {entry ? QStringLiteral("с ") + Cell(0, row) : QString(),
+                              entry ? QStringLiteral("до ") + Cell(1, row) : QString(),
+                              Cell(2, row)};
     for (int col = 0; col < 3; ++col)
       if (QTableWidgetItem *it = ui->StrGrid->item(row - 1, col))
-        it->setData(Qt::AccessibleTextRole, entry);
+        it->setData(Qt::AccessibleTextRole, spoken[col]);
   }
 
   SetBox(true, day(d)[23].Action == 9);
@@ -544,7 +556,7 @@ void TFPlan::ToggleNightSleep() {
   ShowTable();
 }
 
-void TFPlan::Record(const std::function<void()> &command) {
+void TFPlan::Record(const std::function<void()> &command, const QString &what) {
   if (FRecording > 0 || FRestoring) {
     command();
     return;
@@ -554,7 +566,7 @@ void TFPlan::Record(const std::function<void()> &command) {
   command();
   --FRecording;
   if (S.Plan != before)
-    FHistory->push(new TPlanChange(*this, before, S.Plan, ui->TC->currentIndex()));
+    FHistory->push(new TPlanChange(*this, before, S.Plan, ui->TC->currentIndex(), what));
 }
 
 void TFPlan::ChoosePlan() {
@@ -585,7 +597,7 @@ void TFPlan::TakeProposal() {
     for (const TPlanEntry &e : PlanEntries(proposal))
       S.PlanAction(e.Day, e.Hour, e.Action, e.Hours);
     ShowTable();
-  });
+  }, QStringLiteral("Подобрать план"));
 }
 
 void TFPlan::RestorePlan(const TPlan &plan, int tab) {
@@ -606,7 +618,9 @@ void TFPlan::UndoChange() {
     FHistory->clear();
     return;
   }
+  const QString what = last->text();
   FHistory->undo();
+  FAnnouncer->Announce(QStringLiteral("Отменено: ") + what);
 }
 
 void TFPlan::RedoChange() {
@@ -617,5 +631,19 @@ void TFPlan::RedoChange() {
     FHistory->clear();
     return;
   }
+  const QString what = next->text();
   FHistory->redo();
+  FAnnouncer->Announce(QStringLiteral("Повторено: ") + what);
+}
+
+QString TFPlan::Announcement() const { return FAnnouncer->Text(); }
+
+// Enter on a row stays in the grid: it is the grid's key, not the window's "Ok".
+bool TFPlan::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == ui->StrGrid && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+      return true;
+  }
+  return QDialog::eventFilter(watched, event);
 }

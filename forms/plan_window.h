@@ -16,6 +16,7 @@ class QUndoStack;
 class TFAddAction;
 class TFAdvice;
 class TFTip;
+class TAnnouncer;
 namespace Ui {
 class TFPlan;
 }
@@ -99,6 +100,8 @@ public:
   void UndoChange();
   void RedoChange();
   QUndoStack &History() { return *FHistory; }
+  // What a screen reader was last told: the step undone or redone.
+  QString Announcement() const;
   // Puts back a plan of the history and shows it on the tab where it changed.
   void RestorePlan(const TPlan &plan, int tab);
 
@@ -111,6 +114,7 @@ signals:
 protected:
   void showEvent(QShowEvent *event) override;
   void hideEvent(QHideEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
   int ShownDay() const;
@@ -121,7 +125,7 @@ private:
   void SetBox(bool sleep, bool ticked);
   // Runs one command of the window and keeps the change it made to the plan, if any, as one
   // step of the history; commands run from inside it belong to the same step.
-  void Record(const std::function<void()> &command);
+  void Record(const std::function<void()> &command, const QString &what);
 
   TStudent &S;
   TFAddAction &Add;
@@ -132,6 +136,7 @@ private:
   bool FPutAway = false; // hidden into the tray with the main window, to come back as it was
   QUndoStack *FHistory = nullptr;
   QPointer<TFAdvice> FAdvice; // while open
+  TAnnouncer *FAnnouncer = nullptr;
   int FRecording = 0;          // depth of Record
   bool FRestoring = false;     // a plan of the history is being put back: the boxes only follow it
 };

@@ -5,6 +5,7 @@
 #include <QShowEvent>
 #include <QTableWidget>
 
+#include "accessibility.h"
 #include "look.h"
 #include "ui_rating_window.h"
 
@@ -14,6 +15,8 @@ TFRating::TFRating(TRating &r, QWidget *parent)
       Rating(r), ui(new Ui::TFRating) {
   ui->setupUi(this);
   ui->Table1->setAccessibleName(windowTitle());
+  // Opened on the student's place, which is read out first.
+  TellCurrentCellOnFocus(ui->Table1);
   setFont(SansFont(11));
   setFixedSize(299, 285);
 

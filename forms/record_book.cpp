@@ -8,6 +8,7 @@
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 
+#include "accessibility.h"
 #include "look.h"
 #include "results_window.h"
 #include "ui_record_book.h"
@@ -95,6 +96,12 @@ TFZachetka::TFZachetka(TStudent &s, QWidget *parent)
   ui->TC->SetTabWidth(112);
   SetUpMarkGrid(*ui->SG1, 194);
   SetUpMarkGrid(*ui->SG2, 194);
+  // The headers stay empty on screen; a screen reader names the columns.
+  for (QTableWidget *grid : {ui->SG1, ui->SG2}) {
+    grid->horizontalHeaderItem(0)->setData(Qt::AccessibleTextRole, QStringLiteral("Предмет"));
+    grid->horizontalHeaderItem(1)->setData(Qt::AccessibleTextRole, QStringLiteral("Оценка"));
+    TellCurrentCellOnFocus(grid);
+  }
   UseClassicFrames(*this, {ui->box1, ui->box2});
   ui->BitBtn1->setIcon(OkGlyph());
 
@@ -138,4 +145,11 @@ void TFZachetka::FillCourse() {
   ui->box2->setTitle(QString::number(even) + "-й семестр");
   ui->SG1->setAccessibleName(ui->box1->title());
   ui->SG2->setAccessibleName(ui->box2->title());
+  // A semester not yet studied is said to be empty rather than left unspoken.
+  for (QTableWidget *grid : {ui->SG1, ui->SG2})
+    for (int r = 0; r < grid->rowCount(); ++r) {
+      QTableWidgetItem *subject = grid->item(r, 0);
+      subject->setData(Qt::AccessibleTextRole,
+                       subject->text().isEmpty() ? QStringLiteral("пусто") : QString());
+    }
 }

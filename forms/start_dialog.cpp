@@ -7,6 +7,7 @@
 #include <QValidator>
 
 #include "QoClasses.h"
+#include "accessibility.h"
 #include "look.h"
 #include "message_boxes.h"
 #include "pictures.h"
@@ -35,6 +36,7 @@ TFStart::TFStart(TStudent &s, TStartLinks links, QWidget *parent)
   ui->setupUi(this);
   // A drop-down list is read as its choice, labelled by the text above it.
   ui->Label2->setBuddy(ui->univer);
+  SpeakComboChoice(ui->univer);
   ui->Image1->setAccessibleName(QStringLiteral("Квилло 1.0"));
   setModal(true);
   setFont(SansFont(11));

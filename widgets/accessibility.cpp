@@ -1,9 +1,14 @@
 #include "accessibility.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QLabel>
+#include <QPointer>
+#include <QTimer>
+#include <algorithm>
 #include <limits>
 
 #include "gauge.h"
@@ -12,15 +17,23 @@
 namespace {
 
 const char *const kReadout = "qoReadout";
+const char *const kCaption = "qoCaption";
+const char *const kDecoration = "qoDecoration";
 
-// A value the player hears but does not set: the game sets it. Its text comes from ValueText.
-class TAccessibleValue : public QAccessibleWidget, public QAccessibleValueInterface {
+// A value the player hears but does not set: the game sets it. It reads as one line of text,
+// what it is and its value ("Настрой 84%", "Есть: 50"), which is what a screen reader's review
+// of the window speaks; the text comes from Spoken.
+class TAccessibleValue : public QAccessibleWidget,
+                         public QAccessibleValueInterface,
+                         public QAccessibleTextInterface {
 public:
   TAccessibleValue(QWidget *w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
 
   void *interface_cast(QAccessible::InterfaceType t) override {
     if (t == QAccessible::ValueInterface)
       return static_cast<QAccessibleValueInterface *>(this);
+    if (t == QAccessible::TextInterface)
+      return static_cast<QAccessibleTextInterface *>(this);
     return QAccessibleWidget::interface_cast(t);
   }
   QString text(QAccessible::Text t) const override {
@@ -37,8 +50,34 @@ public:
   void setCurrentValue(const QVariant &) override {}
   QVariant minimumStepSize() const override { return 1; }
 
+  // One line of text, without a caret or a selection; every character takes the whole line.
+  void selection(int, int *start, int *end) const override { *start = *end = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QString text(int start, int end) const override {
+    const QString all = Spoken();
+    if (end < 0 || end > all.size())
+      end = static_cast<int>(all.size());
+    start = std::clamp(start, 0, end);
+    return all.mid(start, end - start);
+  }
+  int characterCount() const override { return static_cast<int>(Spoken().size()); }
+  QRect characterRect(int) const override { return rect(); }
+  int offsetAtPoint(const QPoint &) const override { return 0; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int *start, int *end) const override {
+    *start = 0;
+    *end = characterCount();
+    return {};
+  }
+
 protected:
   virtual QString ValueText() const = 0;
+  virtual QString Spoken() const = 0;
 };
 
 // The level as value, 0..100, and "90%" as its text, as the gauge prints it.
@@ -54,21 +93,41 @@ private:
   QString ValueText() const override {
     return QString::number(Gauge()->Progress()) + QLatin1Char('%');
   }
+  QString Spoken() const override {
+    return widget()->accessibleName() + QLatin1Char(' ') + ValueText();
+  }
   TGauge *Gauge() const { return static_cast<TGauge *>(widget()); }
 };
 
-// A label with a number: its name is what the number is, its value the number.
+// A label with a number: its name is what the number is and the number, "Есть: 50", its value
+// the number.
 class TAccessibleReadout : public TAccessibleValue {
 public:
   explicit TAccessibleReadout(QWidget *w) : TAccessibleValue(w, QAccessible::StaticText) {}
 
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name)
+      return Spoken();
+    return TAccessibleValue::text(t);
+  }
   QVariant currentValue() const override { return Label()->text().toLongLong(); }
   QVariant maximumValue() const override { return std::numeric_limits<qint32>::max(); }
   QVariant minimumValue() const override { return std::numeric_limits<qint32>::min(); }
 
 private:
   QString ValueText() const override { return Label()->text(); }
+  QString Spoken() const override {
+    return widget()->accessibleName() + QStringLiteral(": ") + ValueText();
+  }
   QLabel *Label() const { return static_cast<QLabel *>(widget()); }
+};
+
+// A caption that a readout or a gauge already speaks with its number: read twice, it would
+// only say the caption again.
+class TAccessibleCaption : public QAccessibleWidget {
+public:
+  explicit TAccessibleCaption(QWidget *w) : QAccessibleWidget(w, QAccessible::StaticText) {}
+  QString text(QAccessible::Text) const override { return {}; }
 };
 
 // An action label reads as a button named by its own text, one line, unless it was given a
@@ -119,6 +178,12 @@ QAccessibleInterface *CreateAccessible(const QString &className, QObject *object
     return new TAccessibleAnnouncer(w);
   if (className == QLatin1String("QLabel") && object->property(kReadout).toBool())
     return new TAccessibleReadout(w);
+  if (className == QLatin1String("QLabel") && object->property(kCaption).toBool())
+    return new TAccessibleCaption(w);
+  // A frame of the layout is a plain pane; a picture beside a control says nothing itself.
+  if (object->property(kDecoration).toBool())
+    return w->findChild<QWidget *>() ? new QAccessibleWidget(w, QAccessible::Pane)
+                                     : new TAccessibleCaption(w);
   return nullptr;
 }
 
@@ -133,16 +198,25 @@ void InstallAccessibleFactory() {
   (void)installed;
 }
 
-void MarkAsReadout(QLabel *label, const QString &name) {
+namespace {
+// Marks the widget for one of our interfaces. Setting its first text or picture has already made
+// Qt's own interface; the next question gets ours.
+void Remark(QWidget *w, const char *property) {
   InstallAccessibleFactory();
-  label->setProperty(kReadout, true);
-  // Setting its first text has already made Qt's plain label interface; the next question
-  // gets ours.
-  if (QAccessibleInterface *plain = QAccessible::queryAccessibleInterface(label))
-    if (plain->role() != QAccessible::StaticText || !plain->valueInterface())
-      QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(plain));
+  w->setProperty(property, true);
+  if (QAccessibleInterface *plain = QAccessible::queryAccessibleInterface(w))
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(plain));
+}
+} // namespace
+
+void MarkAsReadout(QLabel *label, const QString &name) {
+  Remark(label, kReadout);
   label->setAccessibleName(name);
 }
+
+void MarkAsSpokenCaption(QLabel *label) { Remark(label, kCaption); }
+
+void MarkAsDecoration(QWidget *w) { Remark(w, kDecoration); }
 
 void ShowReadout(QLabel *label, qint64 value) {
   const QString text = QString::number(value);
@@ -151,6 +225,72 @@ void ShowReadout(QLabel *label, qint64 value) {
   label->setText(text);
   QAccessibleValueChangeEvent event(label, value);
   QAccessible::updateAccessibility(&event);
+  // The name carries the number: a screen reader that keeps names learns the new one.
+  QAccessibleEvent named(label, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&named);
+}
+
+namespace {
+
+class TCellTeller : public QObject {
+public:
+  using QObject::QObject;
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() == QEvent::FocusIn)
+      // After the focus event of the whole view, which Qt sends once this one is handled.
+      QTimer::singleShot(0, this, [view = QPointer(static_cast<QAbstractItemView *>(watched))] {
+        if (!view || !view->hasFocus() || !view->currentIndex().isValid())
+          return;
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(view);
+        QAccessibleTableInterface *table = a ? a->tableInterface() : nullptr;
+        const QModelIndex at = view->currentIndex();
+        if (QAccessibleInterface *cell = table ? table->cellAt(at.row(), at.column()) : nullptr) {
+          QAccessibleEvent focus(cell, QAccessible::Focus);
+          QAccessible::updateAccessibility(&focus);
+        }
+      });
+    return false;
+  }
+};
+
+class TComboTeller : public QObject {
+public:
+  TComboTeller(QComboBox *combo, TAnnouncer *announcer) : QObject(combo), FAnnouncer(announcer) {}
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() != QEvent::FocusIn)
+      return false;
+    auto *combo = static_cast<QComboBox *>(watched);
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(combo);
+    if (a && !a->relations(QAccessible::Label).isEmpty())
+      QTimer::singleShot(0, FAnnouncer, [combo = QPointer(combo), announcer = FAnnouncer] {
+        if (combo && combo->hasFocus())
+          announcer->Announce(combo->currentText());
+      });
+    return false;
+  }
+
+private:
+  QPointer<TAnnouncer> FAnnouncer;
+};
+
+} // namespace
+
+void TellCurrentCellOnFocus(QAbstractItemView *view) {
+  view->installEventFilter(new TCellTeller(view));
+}
+
+void SpeakComboChoice(QComboBox *combo) {
+  auto *announcer = new TAnnouncer(combo->window());
+  announcer->setObjectName(QStringLiteral("ChoiceAnnouncer"));
+  QObject::connect(combo, &QComboBox::currentIndexChanged, announcer, [combo, announcer] {
+    if (combo->hasFocus())
+      announcer->Announce(combo->currentText());
+  });
+  combo->installEventFilter(new TComboTeller(combo, announcer));
 }
 
 TAnnouncer::TAnnouncer(QWidget *parent) : QWidget(parent) {
@@ -166,7 +306,15 @@ void TAnnouncer::Announce(const QString &text) {
   FText = text;
   QAccessibleEvent named(this, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&named);
-  // A screen reader speaks a notification as it comes into view; each text comes anew.
+  // A screen reader speaks a notification as it comes into view; each text comes anew. It goes
+  // out of view at once, so that its window coming back (from the tray, after a new game) does
+  // not say it again.
   hide();
   show();
+  QTimer::singleShot(0, this, &QWidget::hide);
+}
+
+void TAnnouncer::Clear() {
+  FText.clear();
+  hide();
 }

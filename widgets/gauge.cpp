@@ -16,8 +16,13 @@ void TGauge::SetProgress(int value) {
     return;
   FProgress = value;
   update();
-  QAccessibleValueChangeEvent event(this, value);
-  QAccessible::updateAccessibility(&event);
+  // A screen reader speaks every change of a progress bar, wherever it stands: five gauges
+  // changing each game hour would be a stream. As a level bar's, a change is told only while
+  // the gauge has the focus; otherwise it is read when the player reviews the window.
+  if (hasFocus()) {
+    QAccessibleValueChangeEvent event(this, value);
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
 void TGauge::SetForeColor(const QColor &color) {

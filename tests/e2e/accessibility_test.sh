@@ -17,8 +17,16 @@ if [ -z "${QO_A11Y_SESSION:-}" ]; then
   [ -x "$launcher" ] || { echo "FAIL: at-spi2-core is missing (scripts/install-deps)"; exit 1; }
   "$python" -c 'import pyatspi' 2>/dev/null ||
     { echo "FAIL: python3-pyatspi is missing (scripts/install-deps)"; exit 1; }
-  # A session bus of the test's own, so that no desktop's screen reader hears the test.
-  e2e_own_bus QO_A11Y_SESSION "$0" "$@"
+  # A session bus of the test's own, so that no desktop's screen reader hears the test; each
+  # of the two games on a bus and a desktop of its own: the accessibility registry may take a
+  # long while to let go of a game that has ended.
+  for phase in tree alarm; do
+    env QO_A11Y_SESSION=1 QO_A11Y_PHASE=$phase dbus-run-session -- bash "$0" "$@"
+    rc=$?
+    [ "$rc" -eq 127 ] && { echo "SKIP: no session bus could be started"; exit 77; }
+    [ "$rc" -ne 0 ] && exit "$rc"
+  done
+  exit 0
 fi
 
 e2e_workdir
@@ -41,20 +49,19 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
   org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
   variant:boolean:true >/dev/null || { echo "SKIP: the accessibility bus cannot be enabled"; exit 77; }
 
-cp -r "$top/big" "$work/" 2>/dev/null
-(cd "$work" && exec "$qo") >"$work/qo.log" 2>&1 &
-game=$!
-
-"$python" "$here/accessibility_check.py"
-rc=$?
-import -window root "$shots/accessibility-plan.png"
-if [ "$rc" -ne 0 ]; then
-  echo "log of qo:"
-  cat "$work/qo.log"
+if [ "$QO_A11Y_PHASE" = tree ]; then
+  cp -r "$top/big" "$work/" 2>/dev/null
+  (cd "$work" && exec "$qo") >"$work/qo.log" 2>&1 &
+  game=$!
+  "$python" "$here/accessibility_check.py"
+  rc=$?
+  import -window root "$shots/accessibility-plan.png"
+  if [ "$rc" -ne 0 ]; then
+    echo "log of qo:"
+    cat "$work/qo.log"
+  fi
   exit "$rc"
 fi
-kill "$game" 2>/dev/null
-wait "$game" 2>/dev/null
 
 # A hungry student, loaded from the start dialog: the alarm starts at once and is announced.
 mkdir -p "$work/hungry"

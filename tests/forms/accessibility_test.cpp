@@ -5,16 +5,20 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include "QoClasses.h"
 #include "about_window.h"
+#include "accessibility.h"
 #include "action_panel.h"
 #include "add_action_dialog.h"
 #include "gauge.h"
@@ -115,15 +119,19 @@ TEST_F(AccessibilityTest, TheMainWindowReadsItsLevelsCountersPictureAndButton) {
     EXPECT_EQ(ValueOf(a->object()), g.value);
     EXPECT_EQ(a->valueInterface()->minimumValue().toInt(), 0);
     EXPECT_EQ(a->valueInterface()->maximumValue().toInt(), 100);
+    // A review of the window reads the gauge as one line, its name and its level.
+    ASSERT_NE(a->textInterface(), nullptr);
+    EXPECT_EQ(a->textInterface()->text(0, -1),
+              QString::fromUtf8(g.name) + ' ' + QString::number(g.value) + '%');
   }
   const struct {
     const char *object;
     const char *name;
     double value;
-  } readouts[] = {{"lknowledge", "Знания", 0}, {"lwas", "Был", 0},
-                  {"llectsleep", "Спал", 0},   {"llections", "Прошло", 0},
-                  {"lmoney", "Есть", 50},      {"ldolg", "Долг", 0},
-                  {"lcourse", "Курс", 1},      {"lsemester", "Семестр", 1}};
+  } readouts[] = {{"lknowledge", "Знания: 0", 0}, {"lwas", "Был: 0", 0},
+                  {"llectsleep", "Спал: 0", 0},   {"llections", "Прошло: 0", 0},
+                  {"lmoney", "Есть: 50", 50},     {"ldolg", "Долг: 0", 0},
+                  {"lcourse", "Курс: 1", 1},      {"lsemester", "Семестр: 1", 1}};
   for (const auto &r : readouts) {
     SCOPED_TRACE(r.object);
     QAccessibleInterface *a = Of(Named<QLabel>(W.get(), r.object));
@@ -131,6 +139,9 @@ TEST_F(AccessibilityTest, TheMainWindowReadsItsLevelsCountersPictureAndButton) {
     EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8(r.name));
     EXPECT_EQ(ValueOf(a->object()), r.value);
   }
+  // The captions beside them are not read a second time.
+  for (const char *caption : {"Label9", "Label2", "Label5", "Label7"})
+    EXPECT_EQ(Of(Named<QLabel>(W.get(), caption))->text(QAccessible::Name), "") << caption;
   QAccessibleInterface *picture = Of(Named<QLabel>(W.get(), "Image1"));
   EXPECT_EQ(picture->role(), QAccessible::Graphic);
   EXPECT_EQ(picture->text(QAccessible::Description), "Спит");
@@ -146,6 +157,8 @@ TEST_F(AccessibilityTest, AChangedLevelOrCounterIsReadAnew) {
   EXPECT_EQ(ValueOf(Named<TGauge>(W.get(), "GFood")), 42);
   EXPECT_EQ(ValueOf(Named<QLabel>(W.get(), "lmoney")), 50);
   EXPECT_EQ(ValueOf(Named<QLabel>(W.get(), "ldolg")), 120);
+  EXPECT_EQ(Of(Named<QLabel>(W.get(), "ldolg"))->text(QAccessible::Name), "Долг: 120");
+  EXPECT_EQ(Of(Named<TGauge>(W.get(), "GFood"))->textInterface()->text(0, -1), "Жрачка 42%");
 
   S().StartAction(13);
   EXPECT_EQ(Of(Named<QLabel>(W.get(), "Image1"))->text(QAccessible::Description), "Пьёт пиво");
@@ -192,14 +205,16 @@ TEST_F(AccessibilityTest, TheActionPanelIsTwentyTwoButtonsThatSayWhenTheyCanStar
   EXPECT_EQ(panel.ActionLabel(1)->ShadowSize(), 0);
 }
 
-TEST_F(AccessibilityTest, ThePlanGridReadsEachRowAsOneEntry) {
+TEST_F(AccessibilityTest, ThePlanReadsSevenNamedDayTabsAndEachRowOnce) {
   TFPlan &plan = *W->FPlan;
   S().NoTip = 1;
   plan.show();
-  // The day tabs are page tabs; pressing one chooses its day.
+  // The tab control is a named list of the seven day tabs, the page's grid next to it in the
+  // window; pressing a tab chooses its day.
   QAccessibleInterface *tabs = Of(Named<TPlanTabs>(&plan, "TC"));
   EXPECT_EQ(tabs->role(), QAccessible::PageTabList);
-  ASSERT_GE(tabs->childCount(), 8);
+  EXPECT_EQ(tabs->text(QAccessible::Name), "Дни недели");
+  ASSERT_EQ(tabs->childCount(), 7);
   const char *days[] = {"Понедельник", "Вторник", "Среда",      "Четверг",
                         "Пятница",     "Суббота", "Воскресение"};
   for (int t = 0; t < 7; ++t) {
@@ -207,20 +222,25 @@ TEST_F(AccessibilityTest, ThePlanGridReadsEachRowAsOneEntry) {
     EXPECT_EQ(tabs->child(t)->text(QAccessible::Name), QString::fromUtf8(days[t]));
     EXPECT_EQ(tabs->child(t)->state().selected, t == 4);
     EXPECT_EQ(tabs->indexOfChild(tabs->child(t)), t);
+    EXPECT_EQ(tabs->child(t)->parent(), tabs);
   }
   auto *grid = Named<QTableWidget>(&plan, "StrGrid");
-  EXPECT_EQ(tabs->child(7), Of(grid));
-  EXPECT_EQ(Of(grid)->parent(), tabs);
-  EXPECT_EQ(tabs->indexOfChild(Of(grid)), 7);
+  QAccessibleInterface *window = Of(&plan);
+  const int at = window->indexOfChild(tabs);
+  EXPECT_EQ(window->child(at + 1), Of(grid));
+  EXPECT_EQ(window->indexOfChild(Of(grid)), at + 1);
   tabs->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_TRUE(tabs->child(1)->state().selected);
-  const QString rows[] = {"0:00–7:00 Поспать", "8:00–15:00 Сходить на пары", "23:00–24:00 Поспать",
-                          ""};
+  // A row is read cell after cell, each cell its own part of the entry.
+  const QStringList rows[] = {{"с 0:00", "до 7:00", "Поспать"},
+                              {"с 8:00", "до 15:00", "Сходить на пары"},
+                              {"с 23:00", "до 24:00", "Поспать"},
+                              {"", "", ""}};
   ASSERT_EQ(grid->rowCount(), 4);
   for (int r = 0; r < 4; ++r)
     for (int c = 0; c < 3; ++c) {
       const QTableWidgetItem *it = grid->item(r, c);
-      EXPECT_EQ(it ? it->data(Qt::AccessibleTextRole).toString() : QString(), rows[r])
+      EXPECT_EQ(it ? it->data(Qt::AccessibleTextRole).toString() : QString(), rows[r][c])
           << r << ", " << c;
     }
   plan.hide();
@@ -241,33 +261,195 @@ TEST_F(AccessibilityTest, EveryControlOfEveryWindowHasAName) {
   }
 }
 
-TEST_F(AccessibilityTest, TheAlarmAndADeathAreAnnounced) {
+TEST_F(AccessibilityTest, TheAlarmIsAnnouncedWhenItStartsOrChangesAndABoxOnlyByItself) {
   QWidget *announcer = W->findChild<QWidget *>("Announcer");
   ASSERT_NE(announcer, nullptr);
   EXPECT_EQ(Of(announcer)->role(), QAccessible::Notification);
   EXPECT_FALSE(announcer->isVisible());
   EXPECT_EQ(announcer->size(), QSize(0, 0));
+  int spoken = 0;
+  QString last;
+  const auto hour = [&] {
+    const QString before = W->Announcement();
+    S().SetHour(S().Hour + 1);
+    if (W->Announcement() != before || announcer->isVisible())
+      ++spoken, last = W->Announcement();
+    QCoreApplication::processEvents(); // the announcer goes out of view again
+  };
 
   S().SetFood(20);
   S().SetHealth(25);
-  S().SetHour(S().Hour + 1);
-  EXPECT_EQ(W->Announcement(), "Тревога: Жрачка 20%, Здоровье 25%");
-  EXPECT_EQ(Of(announcer)->text(QAccessible::Name), W->Announcement());
-  EXPECT_TRUE(announcer->isVisible());
+  hour();
+  EXPECT_EQ(last, "Тревога: Жрачка 20%, Здоровье 25%");
+  EXPECT_EQ(Of(announcer)->text(QAccessible::Name), last);
+  EXPECT_FALSE(announcer->isVisible()) << "shown once, then out of view";
 
-  // The alarm stops at the next hour, since other levels are above 30, and starts again at the
-  // one after: only a start is announced.
+  // The blinking stops at the next hour, since other levels are above 30, and starts again at
+  // the one after: the same levels are low, nothing is said.
   S().SetFood(15);
-  S().SetHour(S().Hour + 1);
-  EXPECT_EQ(W->Announcement(), "Тревога: Жрачка 20%, Здоровье 25%");
-  S().SetHour(S().Hour + 1);
-  EXPECT_EQ(W->Announcement(), "Тревога: Жрачка 15%, Здоровье 25%");
+  hour();
+  hour();
+  EXPECT_EQ(spoken, 1);
+  // Another level low, one falling to 10: each is said.
+  S().SetHappy(30);
+  hour();
+  EXPECT_EQ(last, "Тревога: Настрой 30%, Жрачка 15%, Здоровье 25%");
+  S().SetFood(10);
+  hour();
+  EXPECT_EQ(last, "Тревога: Настрой 30%, Жрачка 10%, Здоровье 25%");
+  EXPECT_EQ(spoken, 3);
 
+  // A death's boxes are read out by themselves, not told twice.
   S().SetFood(0);
   S().CheckDeath();
-  EXPECT_EQ(W->Announcement(), "Студент умер от голода :-(");
+  EXPECT_EQ(W->Announcement(), last);
   EXPECT_TRUE(Boxes.contains("Игра окончена!"));
   EXPECT_TRUE(Boxes.contains("Студент умер от голода :-("));
+
+  // A new game forgets it all: its first alarm is said again.
+  QTimer::singleShot(0, [] {
+    if (auto *ok = QApplication::activeModalWidget()->findChild<QAbstractButton *>("bOk"))
+      ok->click();
+  });
+  W->NewGame();
+  EXPECT_EQ(W->Announcement(), "");
+  S().SetFood(20);
+  hour();
+  EXPECT_EQ(last, "Тревога: Жрачка 20%");
+
+  // An opened student's alarm is told as he comes in, once, though it was the same before.
+  S().SaveToFile("hungry.qo");
+  W->OpenD.Choose = [](const QString &) { return QStringLiteral("hungry.qo"); };
+  spoken = 0;
+  W->OpenGame();
+  EXPECT_EQ(W->Announcement(), "Тревога: Жрачка 20%");
+  QCoreApplication::processEvents();
+  hour();
+  EXPECT_EQ(spoken, 0) << "not again at the next hour";
+  QFile::remove("hungry.qo");
+}
+
+TEST_F(AccessibilityTest, PauseStartsUndoAndRefusalsAreAnnounced) {
+  W->SetPaused(true);
+  EXPECT_EQ(W->Announcement(), "Пауза");
+  W->SetPaused(false);
+  EXPECT_EQ(W->Announcement(), "Игра продолжается");
+
+  TFAct &panel = *W->FAct;
+  panel.show();
+  S().SetHour(17);
+  panel.PressAction(panel.ActionLabel(17));
+  EXPECT_EQ(panel.Announcement(), "Кушает дома");
+  S().SetHour(15);
+  panel.PressAction(panel.ActionLabel(3));
+  EXPECT_EQ(panel.Announcement(), "Сходить на дискач в Реактор: начать можно с 22:00 до 2:00");
+  panel.hide();
+
+  TFPlan &plan = *W->FPlan;
+  S().NoTip = 1;
+  plan.show();
+  plan.findChild<QAbstractButton *>("bClear")->click();
+  plan.UndoChange();
+  EXPECT_EQ(plan.Announcement(), "Отменено: Очистить");
+  plan.RedoChange();
+  EXPECT_EQ(plan.Announcement(), "Повторено: Очистить");
+  plan.hide();
+}
+
+// Where the keys go: the focused control keeps the Space bar, the pause takes it elsewhere, and
+// the menu keys reach the main window's commands from its other windows.
+TEST_F(AccessibilityTest, AFocusedControlKeepsItsSpaceAndTheMenuKeysWorkFromEveryWindow) {
+  S().NoTip = 1;
+  const auto front = [](QWidget *w) {
+    w->show();
+    w->activateWindow();
+    return QTest::qWaitForWindowActive(w);
+  };
+  ASSERT_TRUE(front(W->FOptions));
+  auto *sound = Named<QCheckBox>(W->FOptions, "IsSound");
+  QTest::keyClick(W->FOptions->windowHandle(), Qt::Key_Shift);
+  sound->setFocus(Qt::TabFocusReason);
+  const bool ticked = sound->isChecked();
+  QTest::keyClick(W->FOptions->windowHandle(), Qt::Key_Space);
+  EXPECT_NE(sound->isChecked(), ticked) << "the box takes its Space";
+  EXPECT_FALSE(W->Paused());
+  QTest::keyClick(W->FOptions->windowHandle(), Qt::Key_Pause);
+  EXPECT_TRUE(W->Paused()) << "the Pause key pauses from any window";
+  W->FOptions->hide();
+
+  // The day tabs do nothing with Space: there it pauses.
+  ASSERT_TRUE(front(W->FPlan));
+  Named<TPlanTabs>(W->FPlan, "TC")->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(W->FPlan->windowHandle(), Qt::Key_Space);
+  EXPECT_FALSE(W->Paused());
+  // Tab leaves the grid instead of going from cell to cell.
+  auto *grid = Named<QTableWidget>(W->FPlan, "StrGrid");
+  grid->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(W->FPlan->windowHandle(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), "bAdd");
+  // Enter in the grid does not close the window through its "Ok".
+  grid->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(W->FPlan->windowHandle(), Qt::Key_Return);
+  EXPECT_TRUE(W->FPlan->isVisible());
+  W->FPlan->hide();
+
+  // F1 from the action panel opens the help, the window the player asked it from.
+  ASSERT_TRUE(front(W->FAct));
+  bool helped = false;
+  QTimer::singleShot(0, [&] {
+    helped = QApplication::activeModalWidget() == W->FHelp;
+    W->FHelp->reject();
+  });
+  QTest::keyClick(W->FAct->windowHandle(), Qt::Key_F1);
+  EXPECT_TRUE(helped);
+  W->FAct->hide();
+}
+
+TEST_F(AccessibilityTest, AClosedWindowGivesTheKeyboardBackToItsOpener) {
+  S().NoTip = 1;
+  W->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(W.get()));
+  W->ShowPlan();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(W->FPlan));
+  // A box over the plan gives it back to the plan, the plan to the main window.
+  QTimer::singleShot(0, [&] { QApplication::activeModalWidget()->close(); });
+  W->FTip->exec();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(W->FPlan));
+  W->FPlan->ClosePlan();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(W.get()));
+}
+
+TEST_F(AccessibilityTest, TheRecordBookNamesItsColumnsAndSaysAnEmptySemester) {
+  W->FZachetka->show();
+  auto *grid = Named<QTableWidget>(W->FZachetka, "SG1");
+  QAccessibleTableInterface *table = Of(grid)->tableInterface();
+  ASSERT_NE(table, nullptr);
+  const char *columns[] = {"Предмет", "Оценка"};
+  for (int c = 0; c < 2; ++c) {
+    const QList<QAccessibleInterface *> heads =
+        table->cellAt(0, c)->tableCellInterface()->columnHeaderCells();
+    ASSERT_EQ(heads.size(), 1);
+    EXPECT_EQ(heads[0]->text(QAccessible::Name), QString::fromUtf8(columns[c]));
+    // Qt makes the header cell anew for the asker, who keeps it.
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(heads[0]));
+  }
+  EXPECT_EQ(table->cellAt(0, 0)->text(QAccessible::Name), "пусто");
+  W->FZachetka->hide();
+}
+
+TEST_F(AccessibilityTest, TheStartDialogSpeaksTheChosenUniversity) {
+  auto *univer = Named<QComboBox>(W->FStart, "univer");
+  W->FStart->show();
+  W->FStart->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(W->FStart));
+  univer->setFocus(Qt::TabFocusReason);
+  auto *said = W->FStart->findChild<TAnnouncer *>("ChoiceAnnouncer");
+  ASSERT_NE(said, nullptr);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(said->Text(), univer->currentText()) << "on focus, under its caption";
+  QTest::keyClick(univer, Qt::Key_Down);
+  EXPECT_EQ(said->Text(), univer->currentText());
+  W->FStart->hide();
 }
 
 TEST_F(AccessibilityTest, TheSessionAnnouncesTheMarks) {

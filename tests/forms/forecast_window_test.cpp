@@ -263,6 +263,8 @@ TEST_F(ForecastWindowTest, FollowsTheStudentWhileShownAndCatchesUpWhenShownAgain
   WaitForUpdate(updated);
   EXPECT_EQ(W->SentenceText(), "Студент живёт всю неделю во всех прогонах.");
   EXPECT_NE(W->SentenceText().toStdString(), before);
+  // A screen reader is told the new verdict, not the window's first one.
+  EXPECT_EQ(W->Announcement(), "Прогноз: Студент живёт всю неделю во всех прогонах.");
 
   W->hide();
   updated.clear();
@@ -273,6 +275,14 @@ TEST_F(ForecastWindowTest, FollowsTheStudentWhileShownAndCatchesUpWhenShownAgain
   W->show();
   WaitForUpdate(updated);
   EXPECT_NE(W->SentenceText().indexOf("от голода"), -1) << W->SentenceText().toStdString();
+  EXPECT_EQ(W->Announcement(), "Прогноз: Студент живёт всю неделю во всех прогонах.")
+      << "the reopened window's first forecast is read with the window";
+  // Other numbers, the same verdict: nothing is told.
+  updated.clear();
+  S.SetFood(2);
+  W->StudentChanged();
+  WaitForUpdate(updated);
+  EXPECT_EQ(W->Announcement(), "Прогноз: Студент живёт всю неделю во всех прогонах.");
 }
 
 TEST_F(ForecastWindowTest, ANewerRequestReplacesAnOlderOne) {

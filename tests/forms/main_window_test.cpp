@@ -1612,17 +1612,22 @@ TEST_F(MainWindowTest, TabGoesThroughEveryWindowAsItIsLaidOut) {
     EXPECT_EQ(TabOrder(window), order);
   }
 
-  // Enter on the big button opens the action panel; the Space bar stays the pause.
+  // The window opens with the keyboard on itself, where the Space bar is the pause; on the big
+  // button Space and Enter press it.
   W->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(W.get()));
   QTest::keyClick(W->windowHandle(), Qt::Key_Shift);
-  auto *button = W->findChild<QWidget *>(QStringLiteral("SpeedButton1"));
-  button->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(QApplication::focusWidget(), W.get());
   QTest::keyClick(W->windowHandle(), Qt::Key_Space);
   EXPECT_TRUE(W->Paused());
-  EXPECT_FALSE(W->FAct->isVisible());
-  QTest::keyClick(W->windowHandle(), Qt::Key_Return);
+  QTest::keyClick(W->windowHandle(), Qt::Key_Tab);
+  auto *button = W->findChild<QWidget *>(QStringLiteral("SpeedButton1"));
+  EXPECT_TRUE(button->hasFocus());
+  QTest::keyClick(W->windowHandle(), Qt::Key_Space);
+  EXPECT_TRUE(W->Paused());
   EXPECT_TRUE(W->FAct->isVisible());
+  QTest::keyClick(W->windowHandle(), Qt::Key_Return);
+  EXPECT_FALSE(W->FAct->isVisible());
 }
 
 TEST(RussianLocale, QtsOwnDialogsSpeakRussianWhateverTheSystemSays) {
