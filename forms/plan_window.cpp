@@ -589,15 +589,17 @@ void TFPlan::TakeProposal() {
   const TPlan proposal = FAdvice->Proposal();
   // Through the plan operations, as every change this window makes: the old entries out, the
   // proposal's in.
-  Record([this, &proposal] {
-    for (int d = 0; d < 7; ++d)
-      for (int h = 0; h < 24; ++h)
-        if (S.Plan[static_cast<std::size_t>(d)][static_cast<std::size_t>(h)].Hours != 0)
-          S.UnplanAction(d, h);
-    for (const TPlanEntry &e : PlanEntries(proposal))
-      S.PlanAction(e.Day, e.Hour, e.Action, e.Hours);
-    ShowTable();
-  }, QStringLiteral("Подобрать план"));
+  Record(
+      [this, &proposal] {
+        for (int d = 0; d < 7; ++d)
+          for (int h = 0; h < 24; ++h)
+            if (S.Plan[static_cast<std::size_t>(d)][static_cast<std::size_t>(h)].Hours != 0)
+              S.UnplanAction(d, h);
+        for (const TPlanEntry &e : PlanEntries(proposal))
+          S.PlanAction(e.Day, e.Hour, e.Action, e.Hours);
+        ShowTable();
+      },
+      QStringLiteral("Подобрать план"));
 }
 
 void TFPlan::RestorePlan(const TPlan &plan, int tab) {

@@ -137,6 +137,6 @@ private:
   QUndoStack *FHistory = nullptr;
   QPointer<TFAdvice> FAdvice; // while open
   TAnnouncer *FAnnouncer = nullptr;
-  int FRecording = 0;          // depth of Record
-  bool FRestoring = false;     // a plan of the history is being put back: the boxes only follow it
+  int FRecording = 0;      // depth of Record
+  bool FRestoring = false; // a plan of the history is being put back: the boxes only follow it
 };

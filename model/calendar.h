@@ -18,9 +18,9 @@ TCalendarDay CalendarFor(std::int32_t day, std::int32_t semester);
 std::uint8_t WeekDayFor(std::int32_t day, std::int32_t semester);
 
 // All texts are UTF-8.
-std::string MonthName(int month);            // genitive: "Сентября"
-std::string WeekDayName(int weekDay);        // "Воскресение" .. "Суббота"
-std::string DateText(const TCalendarDay &c); // "1 Сентября, Пятница"
+std::string MonthName(int month);                 // genitive: "Сентября"
+std::string WeekDayName(int weekDay);             // "Воскресение" .. "Суббота"
+std::string DateText(const TCalendarDay &c);      // "1 Сентября, Пятница"
 std::string ShortDateText(const TCalendarDay &c); // "Пт 1.09"
 std::string DaysLeftVerb(std::int32_t day); // "До сессии осталось" / "До сессии остался"
 std::string DaysLeftText(std::int32_t day); // "120 дней", "91 день", "22 дня"

@@ -97,11 +97,10 @@ std::string Reason(int err) {
   case EIO:
     return "ошибка ввода-вывода";
   case EBUSY:
-    return "файл занят";
 #ifdef ETXTBSY
   case ETXTBSY:
-    return "файл занят";
 #endif
+    return "файл занят";
   case EEXIST:
     return "файл уже существует";
   case EMFILE:
@@ -934,7 +933,7 @@ std::string OwnFolder(const std::string &base, const std::string &inside, bool c
   struct stat st {};
   if (base.empty() || base.front() != '/' || ::stat(base.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
     return "";
-  const std::string path = JoinPath(base, inside);
+  std::string path = JoinPath(base, inside);
   if (create)
     for (std::size_t slash = inside.find('/');; slash = inside.find('/', slash + 1)) {
       ::mkdir(JoinPath(base, inside.substr(0, slash)).c_str(), 0700);

@@ -650,7 +650,7 @@ std::string SeriesName(TSeries g) {
 std::string DurationText(int hours) {
   const int days = hours / 24, rest = hours % 24;
   const std::string d = CountText(days, "день", "дня", "дней");
-  const std::string h = CountText(rest, "час", "часа", "часов");
+  std::string h = CountText(rest, "час", "часа", "часов");
   if (days == 0)
     return h;
   return rest == 0 ? d : d + " " + h;

@@ -95,7 +95,9 @@ void TStudent::SaveToFile(const std::string &fileName) const {
 void TStudent::LoadFromFile(const std::string &fileName) {
   const std::string rec = ReadFileStart(fileName, kRecordSize);
   if (rec.size() < kRecordSize)
-    Damaged(fileName, "в нём " + CountText(static_cast<std::int64_t>(rec.size()), "байт", "байта", "байт") + " из " + std::to_string(kRecordSize));
+    Damaged(fileName,
+            "в нём " + CountText(static_cast<std::int64_t>(rec.size()), "байт", "байта", "байт") +
+                " из " + std::to_string(kRecordSize));
 
   // Everything is read and checked before the first setter runs, so a refused file leaves the
   // student as he was.

@@ -115,7 +115,7 @@ QString TTrayIcon::Hint() const {
 // tray it shows the tooltip itself, and takes one that looks like markup for markup. The hint
 // carries the student's name from a save, so there it goes as markup that shows exactly its text.
 QString TTrayIcon::ToolTip() const {
-  const QString text = ToolTipText(Hint());
+  QString text = ToolTipText(Hint());
   if (OnStatusNotifierHost())
     return text;
   return QStringLiteral("<p style='white-space:pre'>") +

@@ -193,8 +193,7 @@ TEST_F(AddActionTest, EveryActionTellsWhatAnHourOfItDoes) {
         EXPECT_TRUE(Actions->itemData(16, Qt::ToolTipRole).toString().contains("Жрачка +"))
             << "each line of the list";
         Actions->setCurrentIndex(4); // the cinema, at midnight
-        EXPECT_TRUE(Actions->toolTip().endsWith(
-            "Сейчас начать нельзя: начинают с 16:00 до 21:00."))
+        EXPECT_TRUE(Actions->toolTip().endsWith("Сейчас начать нельзя: начинают с 16:00 до 21:00."))
             << Actions->toolTip().toStdString();
       },
       false);

@@ -6,16 +6,16 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineSeries>
-#include <QScreen>
-#include <QToolTip>
-#include <QValueAxis>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
+#include <QValueAxis>
 #include <functional>
-#include <map>
 #include <gtest/gtest.h>
+#include <map>
 
 #include "QoClasses.h"
 #include "feeding_plan.h"

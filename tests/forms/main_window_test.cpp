@@ -8,8 +8,8 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -1246,9 +1246,7 @@ TEST_F(MainWindowTest, AfterAnExpulsionTheSameQuestion) {
 
 // No game hour passes while a save question waits for its answer; the answer acts as before.
 TEST_F(MainWindowTest, NoHourPassesUnderASaveQuestion) {
-  const struct {
-    const char *item;
-  } cases[] = {{"N19"}, {"N8"}, {"N11"}, {"N18"}};
+  const struct { const char *item; } cases[] = {{"N19"}, {"N8"}, {"N11"}, {"N18"}};
   for (const auto &c : cases) {
     SCOPED_TRACE(c.item);
     MakeRunning();

@@ -363,7 +363,7 @@ TEST_F(PlanWindowTest, TellsOfEveryChangeOfThePlanAndAsksForTheForecast) {
   const struct {
     const char *Name;
     QRect Where;
-  } buttons[] = {{"bAdd", {313, 30, 120, 25}},      {"bDel", {313, 60, 120, 25}},
+  } buttons[] = {{"bAdd", {313, 30, 120, 25}},       {"bDel", {313, 60, 120, 25}},
                  {"bToAllDays", {313, 90, 120, 25}}, {"bClear", {313, 120, 120, 25}},
                  {"bForecast", {313, 150, 120, 25}}, {"bOk", {313, 248, 120, 25}}};
   for (const auto &b : buttons)

@@ -136,7 +136,10 @@ TEST(Calendar, ShortDatesOfTheForecastsAxis) {
   struct {
     std::int32_t Semester, Day;
     const char *Text;
-  } cases[] = {{1, 0, "Пт 1.09"}, {1, 1, "Сб 2.09"}, {1, 30, "Вс 1.10"}, {1, 119, "Пт 29.12"},
+  } cases[] = {{1, 0, "Пт 1.09"},
+               {1, 1, "Сб 2.09"},
+               {1, 30, "Вс 1.10"},
+               {1, 119, "Пт 29.12"},
                {2, 0, "Пн 5.02"}};
   for (const auto &c : cases)
     EXPECT_EQ(ShortDateText(CalendarFor(c.Day, c.Semester)), c.Text);

@@ -87,11 +87,11 @@ struct TEventLog {
 struct TRecorder {
   // "picture big/x.jpg", "stop", "start", "message ...", "beep", "died ..."
   std::vector<std::string> Log;
-  std::deque<int> Draws;        // scripted R(n) results, taken from the front
-  std::vector<int> Asked;       // the n of every R(n) the model drew (n > 1)
-  int Stamp = 0;                // the wall clock, 60 * minute + second
-  bool StrictDraws = true;      // fail when the model draws more than the script holds
-  bool Running = true;          // the game clock as StopClock and StartClock left it
+  std::deque<int> Draws;   // scripted R(n) results, taken from the front
+  std::vector<int> Asked;  // the n of every R(n) the model drew (n > 1)
+  int Stamp = 0;           // the wall clock, 60 * minute + second
+  bool StrictDraws = true; // fail when the model draws more than the script holds
+  bool Running = true;     // the game clock as StopClock and StartClock left it
 
   void Attach(TStudent &s) {
     s.Hooks.ShowPicture = [this](const std::string &p) { Log.push_back("picture " + p); };

@@ -13,9 +13,6 @@ namespace fs = std::filesystem;
 const std::string kAbiturient = "\xC0\xE1\xE8\xF2\xF3\xF0\xE8\xE5\xED\xF2"; // in Windows-1251
 constexpr std::uint16_t kDefaultPoints[10] = {1500, 1400, 1200, 1000, 900, 800, 700, 600, 500, 250};
 
-
-
-
 // The file laid out by hand: entry k (1..10) at 24 * (k - 1).
 struct TRatingFile {
   std::string B = std::string(240, '\0');

@@ -18,7 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-
 // The record laid out by hand from the offsets, independent of the code under test.
 struct TRecord {
   std::string B = std::string(3040, '\0');

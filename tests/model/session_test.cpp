@@ -16,7 +16,6 @@ const std::string Opening =
     "info Поздравляю вас с успешным (а может и не очень) окончанием семестра!";
 const std::string Expulsion = "message Студент сдал плохо сессию и был выгнан из университета!";
 
-
 std::int32_t Int32At(const std::string &bytes, std::size_t offset) {
   std::uint32_t v = 0;
   for (std::size_t i = 0; i < 4; ++i)
