@@ -164,42 +164,39 @@ private:
     return e.Action != Lectures && !(e.Action == Sleep && e.Hour == NightHour);
   }
 
-  bool Resize(TDraft &d) {
+  // One of the dialog's entries, picked at random and changed by `change`, put back where the
+  // dialog allows it.
+  template <class TChange> bool ChangeOne(TDraft &d, TChange change) {
     if (d.Entries.empty())
       return false;
     const std::size_t i = Pick(d);
     TPlanEntry e = d.Entries[i];
     if (!Movable(e))
       return false;
-    const int by = Below(2) == 0 ? -(1 + Below(3)) : 1 + Below(3);
-    e.Hours = static_cast<std::uint8_t>(std::clamp(e.Hours + by, 1, 24));
+    change(e);
     return Put(d, i, e);
   }
 
+  bool Resize(TDraft &d) {
+    return ChangeOne(d, [this](TPlanEntry &e) {
+      const int by = Below(2) == 0 ? -(1 + Below(3)) : 1 + Below(3);
+      e.Hours = static_cast<std::uint8_t>(std::clamp(e.Hours + by, 1, 24));
+    });
+  }
+
   bool Shift(TDraft &d) {
-    if (d.Entries.empty())
-      return false;
-    const std::size_t i = Pick(d);
-    TPlanEntry e = d.Entries[i];
-    if (!Movable(e))
-      return false;
-    const int by = Below(2) == 0 ? -(1 + Below(2)) : 1 + Below(2);
-    const int t = (At(e.Day, e.Hour) + by + WeekHours) % WeekHours;
-    e.Day = static_cast<std::uint8_t>(t / 24);
-    e.Hour = static_cast<std::uint8_t>(t % 24);
-    return Put(d, i, e);
+    return ChangeOne(d, [this](TPlanEntry &e) {
+      const int by = Below(2) == 0 ? -(1 + Below(2)) : 1 + Below(2);
+      const int t = (At(e.Day, e.Hour) + by + WeekHours) % WeekHours;
+      e.Day = static_cast<std::uint8_t>(t / 24);
+      e.Hour = static_cast<std::uint8_t>(t % 24);
+    });
   }
 
   // Another action in the same hours, where the dialog allows it.
   bool Replace(TDraft &d) {
-    if (d.Entries.empty())
-      return false;
-    const std::size_t i = Pick(d);
-    TPlanEntry e = d.Entries[i];
-    if (!Movable(e))
-      return false;
-    e.Action = static_cast<std::uint8_t>(1 + Below(22));
-    return Put(d, i, e);
+    return ChangeOne(
+        d, [this](TPlanEntry &e) { e.Action = static_cast<std::uint8_t>(1 + Below(22)); });
   }
 
   bool Put(TDraft &d, std::size_t i, const TPlanEntry &e) {
