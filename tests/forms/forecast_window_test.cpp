@@ -16,6 +16,7 @@
 #include <QTest>
 #include <functional>
 #include <map>
+#include <utility>
 #include <gtest/gtest.h>
 
 #include "QoClasses.h"
@@ -333,10 +334,39 @@ TEST_F(ForecastWindowTest, ANewerRequestReplacesAnOlderOne) {
   W->findChild<QRadioButton *>("rbWeek")->click();
   FeedingPlan(S);
   W->StudentChanged();
-  QTest::qWait(300);
-  ASSERT_GT(updated.count(), 0);
+  WaitForUpdate(updated);
   EXPECT_EQ(W->Shown().Hours, WeekHours);
   EXPECT_EQ(W->SentenceText(), "Студент живёт всю неделю во всех прогонах.");
+}
+
+// A forecast that was done and on its way to the window when the student changed again is
+// dropped: the window shows only the forecast of the student as he stands now.
+TEST_F(ForecastWindowTest, AResultThatComesInAfterANewerRequestIsDropped) {
+  Open();
+  // Holds the first result back at the window's door until a newer request has gone out.
+  struct TNewerFirst : QObject {
+    std::function<void()> Change;
+    bool eventFilter(QObject *, QEvent *e) override {
+      if (e->type() == QEvent::MetaCall && Change)
+        std::exchange(Change, nullptr)();
+      return false;
+    }
+  } newerFirst;
+  newerFirst.Change = [this] {
+    S.SetFood(90);
+    FeedingPlan(S);
+    W->StudentChanged();
+  };
+  QStringList shown;
+  QObject::connect(W.get(), &TFForecast::Updated, &newerFirst,
+                   [&] { shown << W->SentenceText(); });
+  S.SetFood(3);
+  W->installEventFilter(&newerFirst);
+  W->StudentChanged();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }, 10000)) << "no forecast came in";
+  W->removeEventFilter(&newerFirst);
+  EXPECT_EQ(newerFirst.Change, nullptr) << "the newer request went out";
+  EXPECT_EQ(shown, QStringList{"Студент живёт всю неделю во всех прогонах."});
 }
 
 TEST_F(ForecastWindowTest, ASaveAtTheLastDayACountHolds) {
