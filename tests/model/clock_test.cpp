@@ -161,10 +161,10 @@ TEST_F(ClockTest, DamagedWeekDayOrHourNeverReadsOutsideThePlan) {
   EXPECT_EQ(S.Hour, 4) << "the hour still passes";
   EXPECT_EQ(S.State, 5) << "week day 9 has no plan";
   S.WeekDay = 2;
-  S.Hour = -30; // SetHour keeps the sign of a negative value
+  S.Hour = -30; // SetHour keeps the sign of a negative value: -29 is stored as -5
   Hour();
-  EXPECT_EQ(S.Hour, -29);
-  EXPECT_EQ(S.State, 5) << "hour -29 has no plan";
+  EXPECT_EQ(S.Hour, -5);
+  EXPECT_EQ(S.State, 5) << "hour -5 has no plan";
 }
 
 } // namespace
