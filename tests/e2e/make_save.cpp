@@ -70,14 +70,22 @@ bool Field(TStudent &s, const std::string &arg) {
     return true;
   }
   const std::map<std::string, std::int32_t TStudent::*> numbers = {
-      {"happy", &TStudent::Happy},         {"food", &TStudent::Food},
-      {"health", &TStudent::Health},       {"beer", &TStudent::Beer},
-      {"hmm", &TStudent::Hmm},             {"knowledge", &TStudent::Knowledge},
-      {"hour", &TStudent::Hour},           {"day", &TStudent::Day},
-      {"hour_seconds", &TStudent::HourSeconds}, {"course", &TStudent::Course},
-      {"semester", &TStudent::Semester},   {"money", &TStudent::Money},
-      {"dolg", &TStudent::Dolg},           {"lections", &TStudent::Lections},
-      {"was", &TStudent::Was},             {"lectsleep", &TStudent::LectSleep},
+      {"happy", &TStudent::Happy},
+      {"food", &TStudent::Food},
+      {"health", &TStudent::Health},
+      {"beer", &TStudent::Beer},
+      {"hmm", &TStudent::Hmm},
+      {"knowledge", &TStudent::Knowledge},
+      {"hour", &TStudent::Hour},
+      {"day", &TStudent::Day},
+      {"hour_seconds", &TStudent::HourSeconds},
+      {"course", &TStudent::Course},
+      {"semester", &TStudent::Semester},
+      {"money", &TStudent::Money},
+      {"dolg", &TStudent::Dolg},
+      {"lections", &TStudent::Lections},
+      {"was", &TStudent::Was},
+      {"lectsleep", &TStudent::LectSleep},
   };
   const auto field = numbers.find(name);
   std::int32_t v = 0;

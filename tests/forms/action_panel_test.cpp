@@ -174,10 +174,10 @@ TEST_F(ActionPanelTest, TheArrowKeysStopAtTheEdgesOfEachColumn) {
     Qt::Key key;
     int to;
   } edges[] = {
-      {1, Qt::Key_Up, 1},     {11, Qt::Key_Down, 11}, {12, Qt::Key_Up, 12},
-      {22, Qt::Key_Down, 22}, {1, Qt::Key_Left, 1},   {11, Qt::Key_Left, 11},
+      {1, Qt::Key_Up, 1},      {11, Qt::Key_Down, 11},  {12, Qt::Key_Up, 12},
+      {22, Qt::Key_Down, 22},  {1, Qt::Key_Left, 1},    {11, Qt::Key_Left, 11},
       {12, Qt::Key_Right, 12}, {22, Qt::Key_Right, 22}, {11, Qt::Key_Right, 22},
-      {12, Qt::Key_Left, 1},  {10, Qt::Key_Down, 11}, {13, Qt::Key_Up, 12},
+      {12, Qt::Key_Left, 1},   {10, Qt::Key_Down, 11},  {13, Qt::Key_Up, 12},
   };
   for (const auto &e : edges) {
     SCOPED_TRACE(std::to_string(e.from) + " " + QKeySequence(e.key).toString().toStdString());

@@ -7,17 +7,17 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineSeries>
-#include <QScreen>
-#include <QToolTip>
-#include <QValueAxis>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
+#include <QValueAxis>
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <utility>
-#include <gtest/gtest.h>
 
 #include "QoClasses.h"
 #include "feeding_plan.h"
@@ -139,8 +139,8 @@ TEST_F(ForecastWindowTest, EachBandSpansTheTenthToTheNinetiethPercentile) {
       if (!line || line->name().isEmpty() || line->count() != WeekHours + 1)
         continue;
       int g = 0;
-      while (g < SeriesCount && !line->name().startsWith(QString::fromStdString(
-                                    SeriesName(static_cast<TSeries>(g)))))
+      while (g < SeriesCount &&
+             !line->name().startsWith(QString::fromStdString(SeriesName(static_cast<TSeries>(g)))))
         ++g;
       ASSERT_LT(g, SeriesCount) << line->name().toStdString();
       SCOPED_TRACE(line->name().toStdString());
@@ -153,7 +153,8 @@ TEST_F(ForecastWindowTest, EachBandSpansTheTenthToTheNinetiethPercentile) {
       ASSERT_EQ(area->upperSeries()->count(), WeekHours + 1);
       ASSERT_EQ(area->lowerSeries()->count(), WeekHours + 1);
       for (int h = 0; h <= WeekHours; ++h) {
-        const TSpread &p = W->Shown().Spread[static_cast<std::size_t>(h)][static_cast<std::size_t>(g)];
+        const TSpread &p =
+            W->Shown().Spread[static_cast<std::size_t>(h)][static_cast<std::size_t>(g)];
         ASSERT_EQ(area->lowerSeries()->at(h).y(), p.P10) << "hour " << h;
         ASSERT_EQ(line->at(h).y(), p.P50) << "hour " << h;
         ASSERT_EQ(area->upperSeries()->at(h).y(), p.P90) << "hour " << h;
@@ -358,8 +359,7 @@ TEST_F(ForecastWindowTest, AResultThatComesInAfterANewerRequestIsDropped) {
     W->StudentChanged();
   };
   QStringList shown;
-  QObject::connect(W.get(), &TFForecast::Updated, &newerFirst,
-                   [&] { shown << W->SentenceText(); });
+  QObject::connect(W.get(), &TFForecast::Updated, &newerFirst, [&] { shown << W->SentenceText(); });
   S.SetFood(3);
   W->installEventFilter(&newerFirst);
   W->StudentChanged();

@@ -90,22 +90,20 @@ constexpr LevelSetter kLevels[] = {
 };
 
 constexpr LevelEdge kLevelEdges[] = {
-    {"MinusOne", 50, -1, 0, true},    {"FarBelow", 50, INT_MIN, 0, true},
-    {"Zero", 50, 0, 0, true},         {"Inside", 50, 42, 42, true},
-    {"Hundred", 50, 100, 100, true},  {"HundredOne", 50, 101, 100, true},
-    {"FarAbove", 50, INT_MAX, 100, true}, {"Same", 50, 50, 50, false},
-    {"AboveAtHundred", 100, 150, 100, true}, {"BelowAtZero", 0, -5, 0, true},
+    {"MinusOne", 50, -1, 0, true},
+    {"FarBelow", 50, INT_MIN, 0, true},
+    {"Zero", 50, 0, 0, true},
+    {"Inside", 50, 42, 42, true},
+    {"Hundred", 50, 100, 100, true},
+    {"HundredOne", 50, 101, 100, true},
+    {"FarAbove", 50, INT_MAX, 100, true},
+    {"Same", 50, 50, 50, false},
+    {"AboveAtHundred", 100, 150, 100, true},
+    {"BelowAtZero", 0, -5, 0, true},
 };
 
-void PrintTo(const LevelSetter &l, std::ostream *o) { *o << l.Name; }
-void PrintTo(const LevelEdge &e, std::ostream *o) {
-  *o << e.Before << " set to " << e.Argument << " gives " << e.After
-     << (e.Fires ? ", fires" : ", no event");
-}
-
-class LevelSetterTest
-    : public StudentTest,
-      public ::testing::WithParamInterface<std::tuple<LevelSetter, LevelEdge>> {};
+class LevelSetterTest : public StudentTest,
+                        public ::testing::WithParamInterface<std::tuple<LevelSetter, LevelEdge>> {};
 
 TEST_P(LevelSetterTest, ClampsToZeroToHundredAndFiresItsOwnEvent) {
   const auto &[level, edge] = GetParam();
@@ -114,8 +112,8 @@ TEST_P(LevelSetterTest, ClampsToZeroToHundredAndFiresItsOwnEvent) {
   log.Attach(S);
   (S.*level.Set)(edge.Argument);
   EXPECT_EQ(S.*level.Field, edge.After);
-  EXPECT_EQ(log.Fired, edge.Fires ? std::vector<std::string>{level.Name}
-                                  : std::vector<std::string>{});
+  EXPECT_EQ(log.Fired,
+            edge.Fires ? std::vector<std::string>{level.Name} : std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelSetterTest,
