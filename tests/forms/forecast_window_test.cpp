@@ -344,7 +344,7 @@ TEST_F(ForecastWindowTest, ANewerRequestReplacesAnOlderOne) {
 // dropped: the window shows only the forecast of the student as he stands now.
 TEST_F(ForecastWindowTest, AResultThatComesInAfterANewerRequestIsDropped) {
   Open();
-  // Holds the first result back at the window's door until a newer request has gone out.
+  // Holds the first result back until a newer request has gone out.
   struct TNewerFirst : QObject {
     std::function<void()> Change;
     bool eventFilter(QObject *, QEvent *e) override {
