@@ -61,8 +61,12 @@ package: deps
 	cd build/package && cpack -G DEB
 
 # The package as Debian's checker sees it (when lintian is there) and as a player installs it.
+# The student it loads is written by the tests' save writer, built beside the tests.
 test-package: package
-	bash tests/package/package_test.sh build/package build/package/screenshots
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS) --target e2e_make_save
+	bash tests/package/package_test.sh build/package build/default/tests/e2e/e2e_make_save \
+	  build/package/screenshots
 
 clean:
 	rm -rf build

@@ -3,6 +3,7 @@
 // and as the window plays it, on every core.
 #include <benchmark/benchmark.h>
 
+#include "../tests/model/feeding_plan.h"
 #include "QoClasses.h"
 #ifdef QO_FORECAST_RUNNER
 #include "forecast_runner.h"
@@ -27,17 +28,7 @@ struct TNewStudent {
 // Fed, entertained and paid for by the parents on Sunday and a Saturday shift: he lives
 // through the whole semester, so every run plays every hour.
 struct TFedStudent : TNewStudent {
-  TFedStudent() {
-    for (int d = 0; d < 7; ++d) {
-      S.PlanAction(d, 7, 16, 1);
-      S.PlanAction(d, 15, 17, 2);
-      S.PlanAction(d, 17, 6, 2);
-      S.PlanAction(d, 19, 13, 1);
-      S.PlanAction(d, 20, 7, 3);
-    }
-    S.PlanAction(0, 8, 19, 7);
-    S.PlanAction(6, 8, 20, 7);
-  }
+  TFedStudent() { SemesterPlan(S); }
 };
 
 template <typename TWho> void BM_ForecastWeek(benchmark::State &state) {

@@ -4,7 +4,8 @@
 # switches it on, and the game on a virtual desktop. Skips only where the buses cannot start.
 set -uo pipefail
 qo=$(realpath "$1")
-shots=$(realpath -m "$2")
+make_save=$(realpath "$2")
+shots=$(realpath -m "$3")
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/../.." && pwd)
 launcher=/usr/libexec/at-spi-bus-launcher
@@ -66,7 +67,7 @@ fi
 # A hungry student, loaded from the start dialog: the alarm starts at once and is announced.
 mkdir -p "$work/hungry"
 cp -r "$top/big" "$work/hungry/" 2>/dev/null
-"$python" "$top/scripts/e2e-save" "$work/hungry/hungry.qo" food=20 hour=10
+"$make_save" plain "$work/hungry/hungry.qo" food=20 hour=10 || exit 1
 (cd "$work/hungry" && exec "$qo") >"$work/qo.log" 2>&1 &
 game=$!
 "$python" "$here/accessibility_check.py" alarm "$work/hungry/hungry.qo"

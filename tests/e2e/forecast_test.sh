@@ -5,12 +5,13 @@
 # given.
 set -uo pipefail
 qo=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
-shots=$2
+make_save=$(realpath "$2")
+shots=$3
 top=$(cd "$(dirname "$0")/../.." && pwd)
 
 # shellcheck source=../../scripts/e2e-desktop
 . "$top/scripts/e2e-desktop"
-e2e_need --skip-without-xvfb openbox trayer xdotool xwininfo import python3
+e2e_need --skip-without-xvfb openbox trayer xdotool xwininfo import
 e2e_workdir
 e2e_start || exit 1
 
@@ -27,29 +28,10 @@ check "the main window stays open beside it" has_window '^Студент .* из
 sleep 2 # the forecast comes in off the window thread
 import -window root "$shots/forecast-new-student.png"
 
-# The same new student, his plan feeding him: the automatic save of the start with every day
-# planned as breakfast at a friend's 7:00, lectures 8:00-15:00 (Sunday: calling the parents),
-# dinner at home 15:00, a date 17:00, beer 19:00, music 21:00 and sleep 23:00-7:00.
-python3 - "$work/autosave.qo" "$work/fed.qo" <<'PY'
-import sys
-rec = bytearray(open(sys.argv[1], 'rb').read())
-plan = 92
-def put(day, hour, action, hours):
-    rec[plan + 48 * day + 2 * hour] = action
-    rec[plan + 48 * day + 2 * hour + 1] = hours
-for day in range(7):
-    for k in range(1, 8):
-        put(day, k - 1, 0, k)  # the night's sleep from the day before
-    put(day, 7, 16, 1)
-    put(day, 8, 19 if day == 0 else 23, 7)
-    for k in range(1, 7):
-        put(day, 8 + k, 0, k)
-    for hour, action in ((15, 17), (17, 6), (19, 13), (21, 7)):
-        put(day, hour, action, 2)
-        put(day, hour + 1, 0, 1)
-    put(day, 23, 9, 8)
-open(sys.argv[2], 'wb').write(rec)
-PY
+# A new student on the tests' feeding plan: every day breakfast at a friend's 7:00, lectures
+# 8:00-15:00 (Sunday: calling the parents), dinner at home 15:00, a date 17:00, beer 19:00,
+# music 21:00 and sleep 23:00-7:00.
+"$make_save" fed "$work/fed.qo"
 check "a save with a feeding plan is made" test -s "$work/fed.qo"
 
 # Файл > Открыть, and the file typed into the dialog.

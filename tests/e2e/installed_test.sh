@@ -7,7 +7,8 @@
 # layout of Debian's games (games/, share/games/quillo).
 set -uo pipefail
 from=$1
-shots=$2
+make_save=$(realpath "$2")
+shots=$3
 top=$(cd "$(dirname "$0")/../.." && pwd)
 
 # shellcheck source=../../scripts/e2e-desktop
@@ -53,8 +54,8 @@ check "the desktop entry starts the launcher" test -x "$prefix/$bindir/${exec_li
 
 # A student at the last hour before his first session, with an hour lasting no time at all.
 save="$work/semester-end.qo"
-python3 "$top/scripts/e2e-save" "$save" name=Tester univer=БГУ happy=90 food=90 health=90 \
-  beer=90 hmm=90 knowledge=200 hour=23 day=119 hour_seconds=0
+"$make_save" plain "$save" name=Tester univer=БГУ happy=90 food=90 health=90 \
+  beer=90 hmm=90 knowledge=200 hour=23 day=119 hour_seconds=0 || exit 1
 
 export HOME="$work/home"
 unset XDG_DATA_HOME

@@ -6,7 +6,8 @@
 # window that opened it. Skips only where Orca cannot start.
 set -uo pipefail
 qo=$(realpath "$1")
-shots=$(realpath -m "$2")
+make_save=$(realpath "$2")
+shots=$(realpath -m "$3")
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/../.." && pwd)
 
@@ -96,7 +97,7 @@ focus_back() { # focus_back "after what": the main window has the keyboard, and 
 }
 
 cp -r "$top/big" "$work/"
-python3 "$top/scripts/e2e-save" "$work/hungry.qo" food=8 hour=10 hour_seconds=1
+"$make_save" plain "$work/hungry.qo" food=8 hour=10 hour_seconds=1 || exit 1
 (cd "$work" && exec "$qo") >"$work/qo.log" 2>&1 &
 game=$!
 

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QFrame>
+#include <QKeySequence>
 #include <QStatusBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -161,6 +162,29 @@ TEST_F(ActionPanelTest, TheArrowKeysWalkTheColumnsAndEnterStartsTheAction) {
   EXPECT_TRUE(LooksRaised(22));
   EXPECT_EQ(S.State, 22);
   EXPECT_EQ(StateEvents, 1);
+}
+
+// Two columns, 1-11 and 12-22: an arrow pointing off the panel, or off a column's end, keeps
+// the focus where it is, and never carries it into the other column.
+TEST_F(ActionPanelTest, TheArrowKeysStopAtTheEdgesOfEachColumn) {
+  Act->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Act.get()));
+  const struct {
+    int from;
+    Qt::Key key;
+    int to;
+  } edges[] = {
+      {1, Qt::Key_Up, 1},      {11, Qt::Key_Down, 11},  {12, Qt::Key_Up, 12},
+      {22, Qt::Key_Down, 22},  {1, Qt::Key_Left, 1},    {11, Qt::Key_Left, 11},
+      {12, Qt::Key_Right, 12}, {22, Qt::Key_Right, 22}, {11, Qt::Key_Right, 22},
+      {12, Qt::Key_Left, 1},   {10, Qt::Key_Down, 11},  {13, Qt::Key_Up, 12},
+  };
+  for (const auto &e : edges) {
+    SCOPED_TRACE(std::to_string(e.from) + " " + QKeySequence(e.key).toString().toStdString());
+    Act->ActionLabel(e.from)->setFocus();
+    QTest::keyClick(Act->ActionLabel(e.from), e.key);
+    EXPECT_EQ(QApplication::focusWidget(), Act->ActionLabel(e.to)) << e.to;
+  }
 }
 
 TEST(PanelPlacement, BesideTheMainWindowWhereNothingIsCovered) {

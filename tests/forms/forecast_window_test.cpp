@@ -1,5 +1,6 @@
 // The forecast window on its own: the sentences for crafted students, the switch between the
 // week and the days to the session, the days on the axis, and that it follows the student.
+#include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
@@ -16,6 +17,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <utility>
 
 #include "QoClasses.h"
 #include "feeding_plan.h"
@@ -121,6 +123,46 @@ TEST_F(ForecastWindowTest, MoneyAndKnowledgeHaveAChartOfTheirOwn) {
   const auto hungry = qobject_cast<QValueAxis *>(
       W->findChild<QChartView *>("Chart")->chart()->axes(Qt::Vertical).first());
   EXPECT_EQ(hungry->min(), 0);
+}
+
+// Each line's band, shaded in the line's colour, spans its series' 10th to 90th percentile at
+// every hour, on the levels' chart and on money and knowledge's.
+TEST_F(ForecastWindowTest, EachBandSpansTheTenthToTheNinetiethPercentile) {
+  FeedingPlan(S);
+  Open();
+  int bands = 0;
+  for (const char *view : {"Chart", "MoneyChart"}) {
+    SCOPED_TRACE(view);
+    const auto series = W->findChild<QChartView *>(view)->chart()->series();
+    for (QAbstractSeries *s : series) {
+      auto *line = qobject_cast<QLineSeries *>(s);
+      if (!line || line->name().isEmpty() || line->count() != WeekHours + 1)
+        continue;
+      int g = 0;
+      while (g < SeriesCount &&
+             !line->name().startsWith(QString::fromStdString(SeriesName(static_cast<TSeries>(g)))))
+        ++g;
+      ASSERT_LT(g, SeriesCount) << line->name().toStdString();
+      SCOPED_TRACE(line->name().toStdString());
+      const auto band = std::find_if(series.begin(), series.end(), [&](QAbstractSeries *a) {
+        auto *area = qobject_cast<QAreaSeries *>(a);
+        return area && area->brush().color().rgb() == line->pen().color().rgb();
+      });
+      ASSERT_NE(band, series.end());
+      auto *area = qobject_cast<QAreaSeries *>(*band);
+      ASSERT_EQ(area->upperSeries()->count(), WeekHours + 1);
+      ASSERT_EQ(area->lowerSeries()->count(), WeekHours + 1);
+      for (int h = 0; h <= WeekHours; ++h) {
+        const TSpread &p =
+            W->Shown().Spread[static_cast<std::size_t>(h)][static_cast<std::size_t>(g)];
+        ASSERT_EQ(area->lowerSeries()->at(h).y(), p.P10) << "hour " << h;
+        ASSERT_EQ(line->at(h).y(), p.P50) << "hour " << h;
+        ASSERT_EQ(area->upperSeries()->at(h).y(), p.P90) << "hour " << h;
+      }
+      ++bands;
+    }
+  }
+  EXPECT_EQ(bands, VitalCount + 2) << "five levels, money and knowledge";
 }
 
 // Under the pointer, on any of the charts: the hour and each line's middle value and band.
@@ -293,10 +335,38 @@ TEST_F(ForecastWindowTest, ANewerRequestReplacesAnOlderOne) {
   W->findChild<QRadioButton *>("rbWeek")->click();
   FeedingPlan(S);
   W->StudentChanged();
-  QTest::qWait(300);
-  ASSERT_GT(updated.count(), 0);
+  WaitForUpdate(updated);
   EXPECT_EQ(W->Shown().Hours, WeekHours);
   EXPECT_EQ(W->SentenceText(), "Студент живёт всю неделю во всех прогонах.");
+}
+
+// A forecast that was done and on its way to the window when the student changed again is
+// dropped: the window shows only the forecast of the student as he stands now.
+TEST_F(ForecastWindowTest, AResultThatComesInAfterANewerRequestIsDropped) {
+  Open();
+  // Holds the first result back until a newer request has gone out.
+  struct TNewerFirst : QObject {
+    std::function<void()> Change;
+    bool eventFilter(QObject *, QEvent *e) override {
+      if (e->type() == QEvent::MetaCall && Change)
+        std::exchange(Change, nullptr)();
+      return false;
+    }
+  } newerFirst;
+  newerFirst.Change = [this] {
+    S.SetFood(90);
+    FeedingPlan(S);
+    W->StudentChanged();
+  };
+  QStringList shown;
+  QObject::connect(W.get(), &TFForecast::Updated, &newerFirst, [&] { shown << W->SentenceText(); });
+  S.SetFood(3);
+  W->installEventFilter(&newerFirst);
+  W->StudentChanged();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }, 10000)) << "no forecast came in";
+  W->removeEventFilter(&newerFirst);
+  EXPECT_EQ(newerFirst.Change, nullptr) << "the newer request went out";
+  EXPECT_EQ(shown, QStringList{"Студент живёт всю неделю во всех прогонах."});
 }
 
 TEST_F(ForecastWindowTest, ASaveAtTheLastDayACountHolds) {

@@ -32,7 +32,6 @@
 #include "main_window.h"
 #include "message_boxes.h"
 #include "options_window.h"
-#include "panel_placement.h"
 #include "pictures.h"
 #include "plan_window.h"
 #include "program_settings.h"
@@ -345,6 +344,18 @@ TEST_F(MainWindowTest, TrayAlarmFollowsTheLowLevels) {
          s.SetHealth(1);
        },
        {{true, 0, true}, {true, 1, false}, {true, 2, false}}},
+      {"happiness at exactly 30",
+       1,
+       [](TStudent &s) { s.SetHappy(30); },
+       {{true, 0, true}, {false, 1, false}, {true, 1, true}}},
+      {"all five at exactly 30",
+       1,
+       [](TStudent &s) {
+         for (auto set : {&TStudent::SetHappy, &TStudent::SetFood, &TStudent::SetBeer,
+                          &TStudent::SetHmm, &TStudent::SetHealth})
+           (s.*set)(30);
+       },
+       {{true, 0, true}, {true, 1, false}, {true, 2, false}}},
       {"all above 30", 1, [](TStudent &s) { s.SetFood(31); }, {{false, 0, false}}},
   };
   for (const auto &c : cases) {
@@ -363,6 +374,24 @@ TEST_F(MainWindowTest, TrayAlarmFollowsTheLowLevels) {
       EXPECT_EQ(W->isVisible(), c.steps[i].restored);
     }
   }
+}
+
+// While the alarm is on, the icon goes through its frames and comes back to the first; when it
+// ends, the game's own icon is shown again.
+TEST(TrayIcon, BlinksThroughItsFramesWhileTheAlarmIsOn) {
+  const auto picture = [](const TTrayIcon &t) { return t.ShownIcon().pixmap(22, 22).toImage(); };
+  TTrayIcon icon;
+  const QImage normal = picture(icon);
+  icon.SetAnimate(true);
+  QList<QImage> seen{picture(icon)};
+  const bool blinked = QTest::qWaitFor([&] {
+    if (const QImage now = picture(icon); now != seen.last())
+      seen << now;
+    return seen.size() > 2 && seen.last() == seen.first();
+  });
+  EXPECT_TRUE(blinked) << seen.size() << " pictures seen";
+  icon.SetAnimate(false);
+  EXPECT_EQ(picture(icon), normal);
 }
 
 // A StatusNotifierItem host reports its click as a Trigger and never a double click; on an
@@ -955,11 +984,10 @@ TEST_F(MainWindowTest, TheBigButtonTogglesTheActionPanelBesideTheWindow) {
   ASSERT_NE(button, nullptr);
   button->click();
   ASSERT_TRUE(W->FAct->isVisible());
-  const QRect main = W->frameGeometry();
-  EXPECT_EQ(
-      W->FAct->frameGeometry().topLeft(),
-      PlaceBesideMain(main, W->FAct->frameGeometry().size(), {}, W->screen()->availableGeometry()));
-  EXPECT_EQ(W->FAct->frameGeometry().top(), main.top());
+  const QRect main = W->frameGeometry(), panel = W->FAct->frameGeometry();
+  // Room to its right on the screen: the panel goes there, touching it, level with its top.
+  ASSERT_LT(main.right() + 1 + panel.width(), W->screen()->availableGeometry().right() + 1);
+  EXPECT_EQ(panel.topLeft(), QPoint(main.right() + 1, main.top()));
   EXPECT_EQ(W->FAct->height(), std::max(W->height(), TFAct::ClientHeight));
   // The status bar leaves every action's bevel whole.
   const int statusTop = W->FAct->findChild<QWidget *>(QStringLiteral("sbar"))->geometry().top();

@@ -151,12 +151,20 @@ TEST_F(ClockTest, EveryPassedHourMarksTheGamePlayed) {
 }
 
 TEST_F(ClockTest, DamagedWeekDayOrHourNeverReadsOutsideThePlan) {
+  // Every cell starts beer: an hour below zero would land in an earlier day and change the state.
+  for (auto &day : S.Plan)
+    day.fill({13, 2});
+  S.State = 5;
   S.WeekDay = 9;
+  S.Hour = 3;
   Hour();
+  EXPECT_EQ(S.Hour, 4) << "the hour still passes";
+  EXPECT_EQ(S.State, 5) << "week day 9 has no plan";
   S.WeekDay = 2;
-  S.Hour = -30; // SetHour keeps the sign of a negative value
+  S.Hour = -30; // SetHour keeps the sign of a negative value: -29 is stored as -5
   Hour();
-  SUCCEED();
+  EXPECT_EQ(S.Hour, -5);
+  EXPECT_EQ(S.State, 5) << "hour -5 has no plan";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The record, its setters and change events, and the starting values of a new game.
 #include <climits>
 #include <ostream>
+#include <tuple>
 
 #include "model_fixture.h"
 
@@ -64,6 +65,64 @@ INSTANTIATE_TEST_SUITE_P(
         SetterCase{"StateZero", &TStudent::SetState, &TStudent::State, 9, 0, 9, true},
         SetterCase{"StateInside", &TStudent::SetState, &TStudent::State, 9, 23, 23, true}),
     [](const auto &p) { return std::string(p.param.Name); });
+
+// The five levels share one rule, so each meets every edge of it: clamped below 0 and above 100,
+// kept inside, the bounds themselves kept, and the argument compared before clamping. Each must
+// fire its own event and only that one.
+struct LevelSetter {
+  const char *Name;
+  void (TStudent::*Set)(std::int32_t);
+  std::int32_t TStudent::*Field;
+};
+
+struct LevelEdge {
+  const char *Name;
+  std::int32_t Before, Argument, After;
+  bool Fires;
+};
+
+constexpr LevelSetter kLevels[] = {
+    {"Happy", &TStudent::SetHappy, &TStudent::Happy},
+    {"Food", &TStudent::SetFood, &TStudent::Food},
+    {"Health", &TStudent::SetHealth, &TStudent::Health},
+    {"Beer", &TStudent::SetBeer, &TStudent::Beer},
+    {"Hmm", &TStudent::SetHmm, &TStudent::Hmm},
+};
+
+constexpr LevelEdge kLevelEdges[] = {
+    {"MinusOne", 50, -1, 0, true},
+    {"FarBelow", 50, INT_MIN, 0, true},
+    {"Zero", 50, 0, 0, true},
+    {"Inside", 50, 42, 42, true},
+    {"Hundred", 50, 100, 100, true},
+    {"HundredOne", 50, 101, 100, true},
+    {"FarAbove", 50, INT_MAX, 100, true},
+    {"Same", 50, 50, 50, false},
+    {"AboveAtHundred", 100, 150, 100, true},
+    {"BelowAtZero", 0, -5, 0, true},
+};
+
+class LevelSetterTest : public StudentTest,
+                        public ::testing::WithParamInterface<std::tuple<LevelSetter, LevelEdge>> {};
+
+TEST_P(LevelSetterTest, ClampsToZeroToHundredAndFiresItsOwnEvent) {
+  const auto &[level, edge] = GetParam();
+  S.*level.Field = edge.Before;
+  TEventLog log;
+  log.Attach(S);
+  (S.*level.Set)(edge.Argument);
+  EXPECT_EQ(S.*level.Field, edge.After);
+  EXPECT_EQ(log.Fired,
+            edge.Fires ? std::vector<std::string>{level.Name} : std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelSetterTest,
+                         ::testing::Combine(::testing::ValuesIn(kLevels),
+                                            ::testing::ValuesIn(kLevelEdges)),
+                         [](const auto &p) {
+                           return std::string(std::get<0>(p.param).Name) +
+                                  std::get<1>(p.param).Name;
+                         });
 
 TEST_F(StudentTest, LectionsRecomputeLectSleepAndFireItFirst) {
   S.Was = 7;

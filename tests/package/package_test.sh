@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The Debian package of `make package`: Debian's checker lintian finds nothing in it, not even
 # an informational or pedantic tag (where lintian is installed), and the game unpacked from it
-# runs as installed.
+# runs as installed, with a student written by MAKE_SAVE (tests/e2e/make_save.cpp).
+# Usage: package_test.sh FOLDER MAKE_SAVE SHOTS
 set -uo pipefail
 folder=$1
-shots=$2
+make_save=$2
+shots=$3
 top=$(cd "$(dirname "$0")/../.." && pwd)
 
 debs=("$folder"/quillo_*.deb)
@@ -36,7 +38,7 @@ else
        "lintian is not installed, this command installs it"
 fi
 
-bash "$top/tests/e2e/installed_test.sh" "$deb" "$shots"
+bash "$top/tests/e2e/installed_test.sh" "$deb" "$make_save" "$shots"
 case $? in
   0) ;;
   77) echo "SKIP: the installed package's game (no Xvfb)" ;;
