@@ -19,6 +19,7 @@
 #include "accessibility.h"
 #include "action_panel.h"
 #include "add_action_dialog.h"
+#include "alarm.h"
 #include "desktop_notification.h"
 #include "file_dialog.h"
 #include "forecast_module.h"
@@ -43,34 +44,6 @@
 namespace {
 
 const QString kFilter = QStringLiteral("Файл Квилло (*.qo)");
-
-// The picture of each action, by action number.
-constexpr const char *kPictures[24] = {
-    nullptr,
-    "big/love.jpg",
-    "big/love.jpg",
-    "big/love.jpg",
-    "big/love.jpg",
-    "big/love.jpg",
-    "big/love.jpg",
-    "big/raznoe.jpg",
-    "big/raznoe.jpg",
-    "big/son_b.jpg",
-    "big/raznoe.jpg",
-    "big/uchoba.jpg",
-    "big/uchoba.jpg",
-    "big/tyapnut.jpg",
-    "big/tyapnut.jpg",
-    "big/tyapnut.jpg",
-    "big/halava_big.jpg",
-    "big/halava_big.jpg",
-    "big/halava_big.jpg",
-    "big/halava_big.jpg",
-    "big/dengi.jpg",
-    "big/dengi.jpg",
-    "big/dengi.jpg",
-    "big/uchoba.jpg",
-};
 
 QString FromModel(const std::string &utf8) { return QString::fromStdString(utf8); }
 
@@ -471,13 +444,13 @@ void TFMain::ShowFileError(const std::exception &e) { ShowError(this, FromModel(
 // Status display ---------------------------------------------------------------------------
 
 void TFMain::ShowState(TStudent &Sender) {
-  if (Sender.State < 1 || Sender.State > 23)
+  if (Sender.State < 1 || Sender.State > Act::Count)
     return;
   const auto n = static_cast<std::size_t>(Sender.State);
   if (!Sender.Actions[n])
     return;
   ShowStateText(FromModel(Sender.Actions[n]->StateText.Utf8()));
-  ShowPicture(kPictures[n]);
+  ShowPicture(ActionPicture(Sender.State));
 }
 
 void TFMain::ShowAltState(TStudent &Sender) { ShowStateText(FromModel(Sender.AltState.Utf8())); }
@@ -500,19 +473,14 @@ void TFMain::ShowHour(TStudent &Sender) {
   TrayIcon1->SetHint(QStringLiteral("Студент ") + FromModel(Sender.Name.Utf8()) + lineBreak +
                      ui->State->text() + lineBreak + numbers.join(QLatin1Char('/')));
 
-  if (TrayIcon1->Animate()) {
-    if (Sender.Sound != 0)
-      Sounds.Play(TEventSound::Alarm);
-    for (const std::int32_t v : levels)
-      if (v > 30)
-        TrayIcon1->SetAnimate(false);
-  } else {
-    for (const std::int32_t v : levels)
-      if (v <= 30)
-        TrayIcon1->SetAnimate(true);
-    if (TrayIcon1->Animate())
-      Restore();
-  }
+  const bool was = TrayIcon1->Animate();
+  if (was && Sender.Sound != 0)
+    Sounds.Play(TEventSound::Alarm);
+  const bool on = Alarm::NextOn(was, levels);
+  if (on != was)
+    TrayIcon1->SetAnimate(on);
+  if (on && !was)
+    Restore();
   AnnounceAlarm(levels);
   ShowAlarmNotice(levels);
   if (FAct)
@@ -524,7 +492,7 @@ QString TFMain::AlarmText(const std::int32_t (&levels)[5]) const {
   const TGauge *gauges[] = {ui->GHappy, ui->GFood, ui->GBeer, ui->GHmm, ui->GHealth};
   QStringList low;
   for (std::size_t i = 0; i < 5; ++i)
-    if (levels[i] <= 30)
+    if (Alarm::IsLow(levels[i]))
       low << gauges[i]->accessibleName() + QLatin1Char(' ') + QString::number(levels[i]) +
                  QLatin1Char('%');
   return low.isEmpty() ? QString() : QStringLiteral("Тревога: ") + low.join(QStringLiteral(", "));
@@ -535,7 +503,7 @@ QString TFMain::AlarmText(const std::int32_t (&levels)[5]) const {
 void TFMain::AnnounceAlarm(const std::int32_t (&levels)[5]) {
   unsigned low = 0, critical = 0;
   for (std::size_t i = 0; i < 5; ++i) {
-    if (levels[i] <= 30)
+    if (Alarm::IsLow(levels[i]))
       low |= 1u << i;
     if (levels[i] <= 10)
       critical |= 1u << i;
@@ -559,7 +527,7 @@ void TFMain::ShowAlarmNotice(const std::int32_t (&levels)[5]) {
 
 void TFMain::Gauge(TGauge *g, std::int32_t level) {
   g->SetProgress(level);
-  g->SetForeColor(level >= 31 ? QColor(0x00, 0x00, 0xFF) : QColor(0xFF, 0x00, 0x00));
+  g->SetForeColor(Alarm::IsLow(level) ? QColor(0xFF, 0x00, 0x00) : QColor(0x00, 0x00, 0xFF));
 }
 
 void TFMain::ShowHappy(TStudent &Sender) { Gauge(ui->GHappy, Sender.Happy); }

@@ -426,8 +426,8 @@ void TFPlan::ShowTable() {
         it->setData(Qt::AccessibleTextRole, spoken[col]);
   }
 
-  SetBox(true, day(d)[23].Action == 9);
-  SetBox(false, day(d)[8].Action == 23);
+  SetBox(true, S.PlansNightSleep(d));
+  SetBox(false, S.PlansLectures(d));
   ui->cbGo->setEnabled(ui->TC->currentIndex() != 6);
   // Every change made in this window ends in a display; the forecast follows the plan from here.
   if (!(S.Plan == FSeenPlan)) {
@@ -539,20 +539,12 @@ void TFPlan::ClearDay() {
 }
 
 void TFPlan::ToggleLectures() {
-  const int d = ShownDay();
-  if (ui->cbGo->isChecked())
-    S.PlanAction(d, 8, 23, S.Actions[23]->DefHours);
-  else if (S.Plan[static_cast<std::size_t>(d)][8].Action == 23)
-    S.UnplanAction(d, 8);
+  S.PlanLectures(ShownDay(), ui->cbGo->isChecked());
   ShowTable();
 }
 
 void TFPlan::ToggleNightSleep() {
-  const int d = ShownDay();
-  if (ui->cbSleep->isChecked())
-    S.PlanAction(d, 23, 9, S.Actions[9]->DefHours);
-  else if (S.Plan[static_cast<std::size_t>(d)][23].Action == 9)
-    S.UnplanAction(d, 23);
+  S.PlanNightSleep(ShownDay(), ui->cbSleep->isChecked());
   ShowTable();
 }
 

@@ -36,3 +36,30 @@ void TStudent::UnplanAction(int day, int hour) {
   for (int k = 0; k < n; ++k)
     Plan[PlanDay(day, hour + k)][PlanHour(hour + k)] = {};
 }
+
+namespace {
+
+bool Plans(const TPlan &plan, int day, int hour, int action) {
+  return plan[static_cast<std::size_t>(day)][static_cast<std::size_t>(hour)].Action == action;
+}
+
+} // namespace
+
+void TStudent::SwitchEntry(int day, int hour, int action, bool on) {
+  if (on)
+    PlanAction(day, hour, action, Actions[static_cast<std::size_t>(action)]->DefHours);
+  else if (Plans(Plan, day, hour, action))
+    UnplanAction(day, hour);
+}
+
+bool TStudent::PlansLectures(int day) const { return Plans(Plan, day, LectureHour, Act::Lectures); }
+
+void TStudent::PlanLectures(int day, bool on) { SwitchEntry(day, LectureHour, Act::Lectures, on); }
+
+bool TStudent::PlansNightSleep(int day) const {
+  return Plans(Plan, day, NightSleepHour, Act::Sleep);
+}
+
+void TStudent::PlanNightSleep(int day, bool on) {
+  SwitchEntry(day, NightSleepHour, Act::Sleep, on);
+}

@@ -115,11 +115,11 @@ void TDayKeeper::ChangeDay(TStudent &s) {
 
   s.WeekDay = WeekDayFor(s.Day, s.Semester);
 
-  for (std::size_t n : {1u, 7u})
-    if (s.Actions[n])
-      s.Actions[n]->AddBonus(1);
-  if (s.Day % 2 == 0 && s.Actions[16])
-    s.Actions[16]->AddBonus(1);
+  for (const int n : {Act::Party, Act::Music})
+    if (s.Actions[static_cast<std::size_t>(n)])
+      s.Actions[static_cast<std::size_t>(n)]->AddBonus(1);
+  if (s.Day % 2 == 0 && s.Actions[Act::VisitFriend])
+    s.Actions[Act::VisitFriend]->AddBonus(1);
 }
 
 void TDayKeeper::HoldSession(TStudent &s) {

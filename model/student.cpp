@@ -173,8 +173,8 @@ void TStudent::NewGame() {
     day.fill(TPlanCell{});
   for (int day = 0; day < 7; ++day) {
     if (day != 0)
-      PlanAction(day, 8, 23, Actions[23]->DefHours);
-    PlanAction(day, 23, 9, Actions[9]->DefHours);
+      PlanLectures(day, true);
+    PlanNightSleep(day, true);
   }
   for (int sem = 1; sem <= 10; ++sem)
     for (int row = 1; row <= 5; ++row)
@@ -196,11 +196,11 @@ void TStudent::NewGame() {
 
   ActionLeft = 7;
   CurrentEffect = &TStudent::DoSleep;
-  SetState(9);
+  SetState(Act::Sleep);
 }
 
 bool TStudent::StartAction(int n) {
-  if (Over || n < 1 || n > 23 || !Actions[static_cast<std::size_t>(n)])
+  if (Over || n < 1 || n > Act::Count || !Actions[static_cast<std::size_t>(n)])
     return false;
   const TAction &a = *Actions[static_cast<std::size_t>(n)];
   if (!a.MayStartAt(Hour))

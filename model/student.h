@@ -137,6 +137,15 @@ public:
   static std::uint8_t PlanHour(std::int32_t offset);
   void PlanAction(int day, int hour, int action, std::uint8_t length);
   void UnplanAction(int day, int hour);
+  // The two entries of a day the plan has a switch for: lectures from 8:00 and night sleep from
+  // 23:00, each planned with its action's usual length. Switching one off removes the entry only
+  // if that action still starts at that hour.
+  static constexpr int LectureHour = 8;
+  static constexpr int NightSleepHour = 23;
+  bool PlansLectures(int day) const;
+  void PlanLectures(int day, bool on);
+  bool PlansNightSleep(int day) const;
+  void PlanNightSleep(int day, bool on);
 
   // Hourly effects, in catalogue order, and idling.
   void DoParty();
@@ -184,6 +193,8 @@ public:
   int R(int n);
 
 private:
+  void SwitchEntry(int day, int hour, int action, bool on);
+
   TRandom Generator;
 };
 
