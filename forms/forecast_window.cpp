@@ -20,6 +20,7 @@
 
 #include "QoClasses.h"
 #include "accessibility.h"
+#include "alarm.h"
 #include "look.h"
 #include "ui_forecast_window.h"
 
@@ -328,14 +329,14 @@ void TFForecast::Present(const TForecast &f) {
   const auto points = static_cast<qsizetype>(f.Spread.size());
   for (std::size_t i = 0; i < VitalCount; ++i)
     ShowSpread(f, i, FLow[i], FMedian[i], FHigh[i]);
-  FAlarm->replace({QPointF(0, 30), QPointF(f.Hours, 30)});
+  FAlarm->replace({QPointF(0, Alarm::Threshold), QPointF(f.Hours, Alarm::Threshold)});
   // A student whose levels all stay above the alarm gets the room beneath it for his lines, so
   // that they can be told apart; the alarm line is then the chart's floor.
   bool aboveAlarm = true;
   for (const auto &hour : f.Spread)
     for (std::size_t i = 0; i < VitalCount; ++i)
-      aboveAlarm = aboveAlarm && hour[i].P10 >= 30;
-  FLevels->setRange(aboveAlarm ? 30 : 0, 100);
+      aboveAlarm = aboveAlarm && hour[i].P10 >= Alarm::Threshold;
+  FLevels->setRange(aboveAlarm ? Alarm::Threshold : 0, 100);
   FLevels->setTickCount(aboveAlarm ? 8 : 6);
 
   std::array<QList<QPointF>, VitalCount + 1> layers;

@@ -373,7 +373,7 @@ int TFPlan::SelectedRow() const { return ui->StrGrid->currentRow() + 1; }
 void TFPlan::SelectRow(int row) { ui->StrGrid->setCurrentCell(row - 1, 0); }
 
 QString TFPlan::Caption(int action) const {
-  if (action < 1 || action > 23 || !S.Actions[static_cast<std::size_t>(action)])
+  if (action < 1 || action > Act::Count || !S.Actions[static_cast<std::size_t>(action)])
     return {};
   return QString::fromStdString(S.Actions[static_cast<std::size_t>(action)]->Caption.Utf8());
 }

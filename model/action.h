@@ -37,6 +37,8 @@ enum TNumber : int {
   Lectures = 23,
 };
 constexpr int Count = 23;
+// The actions a player starts or plans by choice: all but the lectures, which come by the plan.
+constexpr int Chosen = Repay;
 } // namespace Act
 
 using TEffect = void (TStudent::*)();
@@ -64,6 +66,11 @@ public:
   // Whether the action may be started from the panel at this game hour; a window with
   // StartFrom > StartTo runs past midnight, one with StartFrom == StartTo never opens.
   bool MayStartAt(int hour) const;
+
+  // The start hours a plan entry may be given, in the order they are offered: from StartFrom on,
+  // round midnight when the window runs past it, up to StartTo.
+  int PlanStartCount() const;
+  int PlanStartHour(int i) const { return (StartFrom + i) % 24; }
 };
 
 // The picture shown while action n (1..Act::Count) runs, relative to the program's folder.

@@ -27,6 +27,10 @@ bool TAction::MayStartAt(int hour) const {
   return false;
 }
 
+int TAction::PlanStartCount() const {
+  return StartFrom < StartTo ? StartTo - StartFrom + 1 : 24 - StartFrom + StartTo + 1;
+}
+
 namespace {
 
 struct TActionRow {

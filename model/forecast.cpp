@@ -588,7 +588,7 @@ bool JudgeRuns(const TStudent &from, int hours, std::uint64_t seed, int first, i
 
 TActionHour ActionHour(const TStudent &from, int n, int runs, std::uint64_t seed) {
   TActionHour out;
-  if (n < 1 || n > 23 || !from.Actions[static_cast<std::size_t>(n)] || runs <= 0)
+  if (n < 1 || n > Act::Count || !from.Actions[static_cast<std::size_t>(n)] || runs <= 0)
     return out;
   const TAction &a = *from.Actions[static_cast<std::size_t>(n)];
   const auto count = static_cast<std::size_t>(runs);
@@ -729,7 +729,7 @@ std::string ForecastSentences(const TForecast &f) {
 }
 
 std::string ActionHourText(const TStudent &s, int n) {
-  if (n < 1 || n > 23 || !s.Actions[static_cast<std::size_t>(n)])
+  if (n < 1 || n > Act::Count || !s.Actions[static_cast<std::size_t>(n)])
     return {};
   const TAction &a = *s.Actions[static_cast<std::size_t>(n)];
   const TActionHour h = ActionHour(s, n);
