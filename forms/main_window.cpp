@@ -139,13 +139,9 @@ void TFMain::SetUpLook() {
 
 // Every control reads as what it shows; the laid-down texts and places stay as they are.
 void TFMain::NameForScreenReaders() {
-  const std::pair<TGauge *, const char *> gauges[] = {{ui->GHappy, "Настрой"},
-                                                      {ui->GFood, "Жрачка"},
-                                                      {ui->GBeer, "Пиво"},
-                                                      {ui->GHmm, "Хм..."},
-                                                      {ui->GHealth, "Здоровье"}};
-  for (const auto &[gauge, name] : gauges)
-    gauge->setAccessibleName(QString::fromUtf8(name));
+  TGauge *const gauges[] = {ui->GHappy, ui->GFood, ui->GBeer, ui->GHmm, ui->GHealth};
+  for (std::size_t i = 0; i < std::size(gauges); ++i)
+    gauges[i]->setAccessibleName(QString::fromUtf8(Vitals[i].Name));
   const std::pair<QLabel *, const char *> readouts[] = {
       {ui->lknowledge, "Знания"}, {ui->lwas, "Был"},         {ui->llectsleep, "Спал"},
       {ui->llections, "Прошло"},  {ui->lmoney, "Есть"},      {ui->ldolg, "Долг"},

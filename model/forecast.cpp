@@ -20,18 +20,20 @@ std::int32_t Value(const TStudent &s, int series) {
   return s.*SeriesField[static_cast<std::size_t>(series)];
 }
 
-static_assert(std::size(DeathCauses) == VitalCount);
-
-int SeriesOf(std::int32_t TStudent::*field) {
-  return static_cast<int>(std::find(std::begin(SeriesField), std::end(SeriesField), field) -
-                          std::begin(SeriesField));
+// The first series are the vital levels, in the same order.
+constexpr bool SeriesStartWithVitals() {
+  for (std::size_t i = 0; i < std::size(Vitals); ++i)
+    if (SeriesField[i] != Vitals[i].Level)
+      return false;
+  return true;
 }
+static_assert(SeriesStartWithVitals());
 
 // The level a death is told by: the first that the death check reports.
 int CauseOfDeath(const TStudent &s) {
-  for (const TDeathCause &c : DeathCauses)
-    if (s.*c.Level == 0)
-      return SeriesOf(c.Level);
+  for (const int i : DeathOrder)
+    if (s.*Vitals[static_cast<std::size_t>(i)].Level == 0)
+      return i;
   return NoDeath;
 }
 
@@ -630,15 +632,11 @@ TActionHour ActionHour(const TStudent &from, int n, int runs, std::uint64_t seed
 std::string SeriesName(TSeries g) {
   switch (g) {
   case TSeries::Happy:
-    return "Настрой";
   case TSeries::Food:
-    return "Жрачка";
   case TSeries::Beer:
-    return "Пиво";
   case TSeries::Hmm:
-    return "Хм...";
   case TSeries::Health:
-    return "Здоровье";
+    return Vitals[static_cast<std::size_t>(g)].Name;
   case TSeries::Knowledge:
     return "Знания";
   case TSeries::Money:
@@ -695,7 +693,7 @@ std::string ForecastSentences(const TForecast &f) {
     // The commonest death first; ties go to the level the death check names first.
     std::array<int, VitalCount> order{};
     for (std::size_t k = 0; k < order.size(); ++k)
-      order[k] = SeriesOf(DeathCauses[k].Level);
+      order[k] = DeathOrder[k];
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
       return byCause[static_cast<std::size_t>(a)] > byCause[static_cast<std::size_t>(b)];
     });

@@ -17,7 +17,6 @@
 // What a forecast follows, in this order: the five vital levels, knowledge and money.
 enum class TSeries { Happy, Food, Beer, Hmm, Health, Knowledge, Money };
 constexpr int SeriesCount = 7;
-constexpr int VitalCount = 5;
 
 // The cause of a death is the vital level that reached 0 (TSeries::Happy .. TSeries::Health).
 constexpr int NoDeath = -1;

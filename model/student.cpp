@@ -64,40 +64,22 @@ void TStudent::AssignGame(const TStudent &o) {
 
 // The five levels and knowledge compare the argument before clamping: 150 at 100 stores 100
 // and fires, 100 at 100 fires nothing.
-void TStudent::SetHappy(std::int32_t v) {
-  if (v == Happy)
+void TStudent::SetVital(std::int32_t &level, const TNotifyEvent &changed, std::int32_t v) {
+  if (v == level)
     return;
-  Happy = Level(v);
-  Fire(OnChangeHappy, *this);
+  level = Level(v);
+  Fire(changed, *this);
 }
 
-void TStudent::SetFood(std::int32_t v) {
-  if (v == Food)
-    return;
-  Food = Level(v);
-  Fire(OnChangeFood, *this);
-}
+void TStudent::SetHappy(std::int32_t v) { SetVital(Happy, OnChangeHappy, v); }
 
-void TStudent::SetHealth(std::int32_t v) {
-  if (v == Health)
-    return;
-  Health = Level(v);
-  Fire(OnChangeHealth, *this);
-}
+void TStudent::SetFood(std::int32_t v) { SetVital(Food, OnChangeFood, v); }
 
-void TStudent::SetBeer(std::int32_t v) {
-  if (v == Beer)
-    return;
-  Beer = Level(v);
-  Fire(OnChangeBeer, *this);
-}
+void TStudent::SetHealth(std::int32_t v) { SetVital(Health, OnChangeHealth, v); }
 
-void TStudent::SetHmm(std::int32_t v) {
-  if (v == Hmm)
-    return;
-  Hmm = Level(v);
-  Fire(OnChangeHmm, *this);
-}
+void TStudent::SetBeer(std::int32_t v) { SetVital(Beer, OnChangeBeer, v); }
+
+void TStudent::SetHmm(std::int32_t v) { SetVital(Hmm, OnChangeHmm, v); }
 
 void TStudent::SetKnowledge(std::int32_t v) {
   if (v == Knowledge)

@@ -193,6 +193,7 @@ public:
   int R(int n);
 
 private:
+  void SetVital(std::int32_t &level, const TNotifyEvent &changed, std::int32_t v);
   void SwitchEntry(int day, int hour, int action, bool on);
 
   TRandom Generator;
@@ -213,16 +214,25 @@ constexpr std::int32_t Sat32(std::int64_t v) {
   return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : static_cast<std::int32_t>(v);
 }
 
-// The vital levels in the order the death check reports them, each with its message: the first
-// at 0 is what the student died of.
-struct TDeathCause {
+// The five vital levels, in the order of the main window's gauges and the forecast's series:
+// each with its setter, the name its gauge is read by and the message of a death by it.
+struct TVital {
   std::int32_t TStudent::*Level;
-  const char *Text;
+  void (TStudent::*Set)(std::int32_t);
+  const char *Name;
+  const char *DeathText;
 };
-inline constexpr TDeathCause DeathCauses[] = {
-    {&TStudent::Health, "Студент умер от плохой жизни :-("},
-    {&TStudent::Beer, "Студент умер от недостатка пива в организме :-("},
-    {&TStudent::Food, "Студент умер от голода :-("},
-    {&TStudent::Hmm, "Студент умер от недостатка любви :-("},
-    {&TStudent::Happy, "Студент умер от скуки :-("},
+inline constexpr TVital Vitals[] = {
+    {&TStudent::Happy, &TStudent::SetHappy, "Настрой", "Студент умер от скуки :-("},
+    {&TStudent::Food, &TStudent::SetFood, "Жрачка", "Студент умер от голода :-("},
+    {&TStudent::Beer, &TStudent::SetBeer, "Пиво",
+     "Студент умер от недостатка пива в организме :-("},
+    {&TStudent::Hmm, &TStudent::SetHmm, "Хм...", "Студент умер от недостатка любви :-("},
+    {&TStudent::Health, &TStudent::SetHealth, "Здоровье", "Студент умер от плохой жизни :-("},
 };
+constexpr int VitalCount = 5;
+static_assert(std::size(Vitals) == VitalCount);
+
+// The vital levels (indices into Vitals) in the order the death check reports them: the first
+// at 0 is what the student died of.
+inline constexpr int DeathOrder[VitalCount] = {4, 2, 1, 3, 0};
