@@ -26,10 +26,7 @@ const QStringList Credits = {
 
 } // namespace
 
-TFAbout::TFAbout(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      ui(new Ui::TFAbout) {
+TFAbout::TFAbout(QWidget *parent) : QDialog(parent, BoxFlags), ui(new Ui::TFAbout) {
   ui->setupUi(this);
   setFont(SansFont(11));
   setFixedSize(249, 237);

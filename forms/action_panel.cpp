@@ -25,9 +25,7 @@ void Paint(QWidget *w, const QColor &c) {
 } // namespace
 
 TFAct::TFAct(TStudent &s, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
-      S(s), ui(std::make_unique<Ui::TFAct>()) {
+    : QDialog(parent, FixedDialogFlags), S(s), ui(std::make_unique<Ui::TFAct>()) {
   ui->setupUi(this);
   setModal(false);
   setFont(SansFont(11));

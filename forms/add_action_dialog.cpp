@@ -11,9 +11,7 @@
 #include "ui_add_action_dialog.h"
 
 TFAddAction::TFAddAction(TStudent &s, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
-      S(s), ui(std::make_unique<Ui::TFAddAction>()) {
+    : QDialog(parent, FixedDialogFlags), S(s), ui(std::make_unique<Ui::TFAddAction>()) {
   ui->setupUi(this);
   ui->Actions->setAccessibleName(QStringLiteral("Действие"));
   ui->BeginTime->setAccessibleName(QStringLiteral("С, часов"));

@@ -132,9 +132,7 @@ void SetChart(QChartView *view, QChart *chart) {
 } // namespace
 
 TFForecast::TFForecast(TStudent &s, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
-      S(s), ui(std::make_unique<Ui::TFForecast>()) {
+    : QDialog(parent, FixedDialogFlags), S(s), ui(std::make_unique<Ui::TFForecast>()) {
   ui->setupUi(this);
   setModal(false);
   setFont(SansFont(11));

@@ -68,9 +68,7 @@ QString WithSaveExtension(const QString &fileName) {
 TFMain::TFMain(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::TFMain>()) {
   ui->setupUi(this);
   InstallKeyboardRules();
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
+  setWindowFlags(MainWindowFlags);
   SetUpLook();
   NameForScreenReaders();
 

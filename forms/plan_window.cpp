@@ -260,9 +260,8 @@ private:
 } // namespace
 
 TFPlan::TFPlan(TStudent &s, TFAddAction &add, TFTip &tip, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
-      S(s), Add(add), Tip(tip), ui(std::make_unique<Ui::TFPlan>()) {
+    : QDialog(parent, FixedDialogFlags), S(s), Add(add), Tip(tip),
+      ui(std::make_unique<Ui::TFPlan>()) {
   ui->setupUi(this);
   ui->StrGrid->setAccessibleName(QStringLiteral("План на день"));
   setModal(false);

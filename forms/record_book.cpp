@@ -83,9 +83,7 @@ void TTabControl::paintEvent(QPaintEvent *) {
 }
 
 TFZachetka::TFZachetka(TStudent &s, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      Student(s), ui(new Ui::TFZachetka) {
+    : QDialog(parent, BoxFlags), Student(s), ui(new Ui::TFZachetka) {
   ui->setupUi(this);
   setFont(SansFont(11));
   setFixedSize(563, 213);

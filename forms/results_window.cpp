@@ -22,9 +22,7 @@ void PutMarkRow(QTableWidget &grid, int row, const TMarkRow &mark, bool emptyZer
 }
 
 TFResult::TFResult(TStudent &s, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      Student(s), ui(new Ui::TFResult) {
+    : QDialog(parent, BoxFlags), Student(s), ui(new Ui::TFResult) {
   ui->setupUi(this);
   ui->SG->setAccessibleName(ui->GroupBox1->title());
   setFont(SansFont(11));

@@ -30,9 +30,8 @@ public:
 };
 
 TFStart::TFStart(TStudent &s, TStartLinks links, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
-      S(s), Links(std::move(links)), ui(std::make_unique<Ui::TFStart>()) {
+    : QDialog(parent, FixedDialogFlags), S(s), Links(std::move(links)),
+      ui(std::make_unique<Ui::TFStart>()) {
   ui->setupUi(this);
   // A drop-down list is read as its choice, labelled by the text above it.
   ui->Label2->setBuddy(ui->univer);

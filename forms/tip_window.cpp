@@ -21,9 +21,7 @@ constexpr QPoint TipPlace(330, 250);
 } // namespace
 
 TFTip::TFTip(TStudent &s, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      Student(s), ui(new Ui::TFTip) {
+    : QDialog(parent, BoxFlags), Student(s), ui(new Ui::TFTip) {
   ui->setupUi(this);
   setFont(SansFont(11));
   setFixedSize(359, 214);
