@@ -471,7 +471,7 @@ bool TFForecast::eventFilter(QObject *watched, QEvent *event) {
 
 void TFForecast::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
-  if (event->spontaneous() || std::exchange(FPutAway, false))
+  if (!FTrayReturn.Opening(*event))
     return;
   if (FStale)
     Request();
@@ -480,6 +480,5 @@ void TFForecast::showEvent(QShowEvent *event) {
 void TFForecast::hideEvent(QHideEvent *event) {
   QDialog::hideEvent(event);
   FVerdict.clear();
-  if (!event->spontaneous())
-    FPutAway = parentWidget() && parentWidget()->window()->isMinimized();
+  FTrayReturn.Hidden(*this, *event);
 }

@@ -80,7 +80,7 @@ TFOptions::~TFOptions() { delete ui; }
 
 void TFOptions::showEvent(QShowEvent *event) {
   QWidget::showEvent(event);
-  if (!event->spontaneous() && !std::exchange(FPutAway, false)) {
+  if (FTrayReturn.Opening(*event)) {
     CentreOnScreen(*this);
     ShowStudentsOptions();
   }
@@ -90,8 +90,7 @@ void TFOptions::showEvent(QShowEvent *event) {
 // and typed so far stays.
 void TFOptions::hideEvent(QHideEvent *event) {
   QWidget::hideEvent(event);
-  if (!event->spontaneous())
-    FPutAway = parentWidget() && parentWidget()->window()->isMinimized();
+  FTrayReturn.Hidden(*this, *event);
 }
 
 bool TFOptions::eventFilter(QObject *watched, QEvent *event) {

@@ -7,6 +7,7 @@
 
 #include "QoClasses.h"
 #include "program_settings.h"
+#include "taskbar.h"
 
 class QLineEdit;
 class QToolButton;
@@ -59,5 +60,5 @@ private:
   TStudent &Student;
   TProgramSettings &Settings;
   Ui::TFOptions *ui;
-  bool FPutAway = false; // hidden into the tray with the main window, to come back as it was
+  TTrayReturn FTrayReturn;
 };

@@ -456,7 +456,7 @@ void TFPlan::SetBox(bool sleep, bool ticked) {
 
 void TFPlan::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
-  if (event->spontaneous() || std::exchange(FPutAway, false))
+  if (!FTrayReturn.Opening(*event))
     return;
   CentreOnScreen(*this);
   ShowPlanAndTip();
@@ -466,8 +466,7 @@ void TFPlan::showEvent(QShowEvent *event) {
 // with it. Coming back is no new opening: no tip, no refill, the same place.
 void TFPlan::hideEvent(QHideEvent *event) {
   QDialog::hideEvent(event);
-  if (!event->spontaneous())
-    FPutAway = parentWidget() && parentWidget()->window()->isMinimized();
+  FTrayReturn.Hidden(*this, *event);
 }
 
 void TFPlan::ShowPlanAndTip() {

@@ -11,6 +11,7 @@
 
 #include "adviser.h"
 #include "student.h"
+#include "taskbar.h"
 
 class QUndoStack;
 class TFAddAction;
@@ -133,7 +134,7 @@ private:
   std::unique_ptr<Ui::TFPlan> ui;
   TPlan FSeenPlan{};
   int FCarriedFrom = -1; // start hour on the day before of the entry shown in row 1, or -1
-  bool FPutAway = false; // hidden into the tray with the main window, to come back as it was
+  TTrayReturn FTrayReturn;
   QUndoStack *FHistory = nullptr;
   QPointer<TFAdvice> FAdvice; // while open
   TAnnouncer *FAnnouncer = nullptr;
