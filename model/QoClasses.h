@@ -3,9 +3,9 @@
 #pragma once
 
 #include "action.h"
+#include "atomic_file.h"
 #include "backups.h"
 #include "calendar.h"
-#include "fileerror.h"
 #include "forecast.h"
 #include "numerals.h"
 #include "rating.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "fileerror.h"
+#include "atomic_file.h"
 #include "numerals.h"
 #include "student.h"
 

@@ -7,7 +7,7 @@
 
 #include "backups.h"
 #include "calendar.h"
-#include "fileerror.h"
+#include "file_error.h"
 
 namespace {
 
