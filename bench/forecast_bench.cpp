@@ -4,9 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "QoClasses.h"
-#ifdef QO_FORECAST_RUNNER
 #include "forecast_runner.h"
-#endif
 
 namespace {
 
@@ -55,7 +53,6 @@ void BM_ForecastToSessionOneCore(benchmark::State &state) {
 }
 BENCHMARK(BM_ForecastToSessionOneCore)->Unit(benchmark::kMillisecond);
 
-#ifdef QO_FORECAST_RUNNER
 // As the window runs it: every core of the machine.
 void BM_ForecastToSessionOnCores(benchmark::State &state) {
   TFedStudent who;
@@ -67,6 +64,5 @@ void BM_ForecastToSessionOnCores(benchmark::State &state) {
   state.counters["threads"] = TForecastRunner::Cores();
 }
 BENCHMARK(BM_ForecastToSessionOnCores)->Unit(benchmark::kMillisecond)->UseRealTime();
-#endif
 
 } // namespace
