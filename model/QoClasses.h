@@ -7,6 +7,7 @@
 #include "backups.h"
 #include "calendar.h"
 #include "forecast.h"
+#include "forecast_text.h"
 #include "numerals.h"
 #include "rating.h"
 #include "session.h"

@@ -8,6 +8,7 @@
 
 #include "alarm.h"
 #include "calendar.h"
+#include "forecast_text.h"
 #include "parallel.h"
 #include "random.h"
 

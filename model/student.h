@@ -215,20 +215,24 @@ constexpr std::int32_t Sat32(std::int64_t v) {
 }
 
 // The five vital levels, in the order of the main window's gauges and the forecast's series:
-// each with its setter, the name its gauge is read by and the message of a death by it.
+// each with its setter, the name its gauge is read by, the message of a death by it and the
+// words of that message the forecast tells a death by.
 struct TVital {
   std::int32_t TStudent::*Level;
   void (TStudent::*Set)(std::int32_t);
   const char *Name;
   const char *DeathText;
+  const char *DeathWords;
 };
 inline constexpr TVital Vitals[] = {
-    {&TStudent::Happy, &TStudent::SetHappy, "Настрой", "Студент умер от скуки :-("},
-    {&TStudent::Food, &TStudent::SetFood, "Жрачка", "Студент умер от голода :-("},
-    {&TStudent::Beer, &TStudent::SetBeer, "Пиво",
-     "Студент умер от недостатка пива в организме :-("},
-    {&TStudent::Hmm, &TStudent::SetHmm, "Хм...", "Студент умер от недостатка любви :-("},
-    {&TStudent::Health, &TStudent::SetHealth, "Здоровье", "Студент умер от плохой жизни :-("},
+    {&TStudent::Happy, &TStudent::SetHappy, "Настрой", "Студент умер от скуки :-(", "от скуки"},
+    {&TStudent::Food, &TStudent::SetFood, "Жрачка", "Студент умер от голода :-(", "от голода"},
+    {&TStudent::Beer, &TStudent::SetBeer, "Пиво", "Студент умер от недостатка пива в организме :-(",
+     "от недостатка пива"},
+    {&TStudent::Hmm, &TStudent::SetHmm, "Хм...", "Студент умер от недостатка любви :-(",
+     "от недостатка любви"},
+    {&TStudent::Health, &TStudent::SetHealth, "Здоровье", "Студент умер от плохой жизни :-(",
+     "от плохой жизни"},
 };
 constexpr int VitalCount = 5;
 static_assert(std::size(Vitals) == VitalCount);
