@@ -11,14 +11,14 @@ namespace {
 // A student at the start of his first semester, as after a new game.
 struct TNewStudent {
   TStudent S;
-  TDayKeeper Keeper;
+  TDayChange DayChange;
   TNewStudent() {
     S.CreateActions();
     S.HourSeconds = 3;
     S.NewGame();
-    Keeper.AutoSaveName.clear();
-    Keeper.RatingName.clear();
-    Keeper.ChangeDay(S);
+    DayChange.AutoSaveName.clear();
+    DayChange.RatingName.clear();
+    DayChange.ChangeDay(S);
   }
 };
 

@@ -71,7 +71,7 @@ TFAct::TFAct(TStudent &s, QWidget *parent)
 
 TFAct::~TFAct() = default;
 
-void TFAct::ShowStartWindows() {
+void TFAct::ShowStartHours() {
   for (int n = 1; n <= Act::Chosen; ++n) {
     TShadowLabel *l = ActionLabel(n);
     const TAction *a = S.Actions[static_cast<std::size_t>(n)].get();
@@ -209,7 +209,7 @@ void TFAct::resizeEvent(QResizeEvent *event) {
 
 void TFAct::showEvent(QShowEvent *event) {
   LoadIcons();
-  ShowStartWindows();
+  ShowStartHours();
   QDialog::showEvent(event);
 }
 

@@ -76,9 +76,9 @@ TFMain::TFMain(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
   Timer1->setInterval(1000);
   connect(Timer1, &QTimer::timeout, this, &TFMain::OnHourTimer);
 
-  TrayIcon1 = new TTrayIcon(this);
-  TrayIcon1->SetHint(QStringLiteral("Квилло"));
-  connect(TrayIcon1, &TTrayIcon::Activated, this, &TFMain::Restore);
+  Tray = new TTrayIcon(this);
+  Tray->SetHint(QStringLiteral("Квилло"));
+  connect(Tray, &TTrayIcon::Activated, this, &TFMain::Restore);
 
   OpenD.Choose = [this](const QString &proposal) {
     return ChooseFile(this, false, proposal, kFilter);
@@ -213,21 +213,21 @@ void TFMain::BuildMenus() {
   item(n4, "N5", QStringLiteral("О программе"), &TFMain::ShowAbout);
   item(n4, "N7", QStringLiteral("Помощь"), &TFMain::ShowHelp, Qt::Key_F1);
 
-  PopupMenu1 = new QMenu(this);
-  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  QMenu *n24 = submenu(PopupMenu1, "N24", QStringLiteral("Действия"));
+  TrayMenu = new QMenu(this);
+  TrayMenu->setObjectName(QStringLiteral("TrayMenu"));
+  QMenu *n24 = submenu(TrayMenu, "N24", QStringLiteral("Действия"));
   item(n24, "N25", QStringLiteral("Планирование"), &TFMain::ShowPlan);
   item(n24, "ForecastPopupItem", QStringLiteral("Прогноз"), &TFMain::ShowForecast);
   separator(n24, "N26");
   item(n24, "N27", QStringLiteral("Таблица рейтингов"), &TFMain::ShowRatingTable);
   item(n24, "N28", QStringLiteral("Зачетка"), &TFMain::ShowRecordBook);
-  separator(PopupMenu1, "N29");
-  item(PopupMenu1, "N12", QStringLiteral("Опции"), &TFMain::ShowOptions);
-  separator(PopupMenu1, "N15");
-  item(PopupMenu1, "N13", QStringLiteral("О программе"), &TFMain::ShowAbout);
-  item(PopupMenu1, "N17", QStringLiteral("Помощь"), &TFMain::ShowHelp);
-  separator(PopupMenu1, "N16");
-  item(PopupMenu1, "N18", QStringLiteral("Выход"), &TFMain::Quit);
+  separator(TrayMenu, "N29");
+  item(TrayMenu, "N12", QStringLiteral("Опции"), &TFMain::ShowOptions);
+  separator(TrayMenu, "N15");
+  item(TrayMenu, "N13", QStringLiteral("О программе"), &TFMain::ShowAbout);
+  item(TrayMenu, "N17", QStringLiteral("Помощь"), &TFMain::ShowHelp);
+  separator(TrayMenu, "N16");
+  item(TrayMenu, "N18", QStringLiteral("Выход"), &TFMain::Quit);
 
   // One checkable item in both menus, so that both always show the same state.
   PauseAction = new QAction(QStringLiteral("Пауза"), this);
@@ -239,15 +239,15 @@ void TFMain::BuildMenus() {
   connect(PauseAction, &QAction::triggered, this, &TFMain::TogglePause);
   n2->addSeparator();
   n2->addAction(PauseAction);
-  PopupMenu1->addSeparator();
-  PopupMenu1->addAction(PauseAction);
-  TrayIcon1->SetPopupMenu(PopupMenu1);
+  TrayMenu->addSeparator();
+  TrayMenu->addAction(PauseAction);
+  Tray->SetPopupMenu(TrayMenu);
 }
 
 void TFMain::CreateStudent() {
   FStudent = std::make_unique<TStudent>();
-  FKeeper = std::make_unique<TDayKeeper>();
-  FKeeper->Rating.LoadRating(FKeeper->RatingName);
+  FDayChange = std::make_unique<TDayChange>();
+  FDayChange->Rating.LoadRating(FDayChange->RatingName);
   TStudent &s = *FStudent;
   s.CreateActions();
   s.HourSeconds = 3;
@@ -265,16 +265,16 @@ void TFMain::CreateStudent() {
     Notifier->Withdraw();
     TellPlayer(FromModel(cause));
   };
-  FKeeper->Hooks.SessionBegins = [this] { TellPlayer(QStringLiteral("Началась сессия")); };
-  FKeeper->Hooks.Info = [this](const std::string &text) { ShowInfo(this, FromModel(text)); };
-  FKeeper->Hooks.Error = [this](const std::string &text) { ShowError(this, FromModel(text)); };
-  FKeeper->Hooks.ShowResults = [this] {
+  FDayChange->Hooks.SessionBegins = [this] { TellPlayer(QStringLiteral("Началась сессия")); };
+  FDayChange->Hooks.Info = [this](const std::string &text) { ShowInfo(this, FromModel(text)); };
+  FDayChange->Hooks.Error = [this](const std::string &text) { ShowError(this, FromModel(text)); };
+  FDayChange->Hooks.ShowResults = [this] {
     if (!FResult)
       return;
     FAnnouncer->Announce(FResult->Summary());
     FResult->exec();
   };
-  FKeeper->Hooks.ShowRating = [this] {
+  FDayChange->Hooks.ShowRating = [this] {
     if (FRating)
       FRating->exec();
   };
@@ -338,10 +338,10 @@ void TFMain::CreateWindows() {
   connect(FPlan, &TFPlan::ForecastWanted, this, &TFMain::ShowForecast);
   connect(FAct, &TFAct::ActionStarted, this, &TFMain::RefreshForecast);
   FResult = new TFResult(s, this);
-  FRating = new TFRating(FKeeper->Rating, this);
+  FRating = new TFRating(FDayChange->Rating, this);
   FZachetka = new TFZachetka(s, this);
   FHelp = new TFHelp(this);
-  TrayIcon1->Show();
+  Tray->Show();
   // Into the tray when minimised, the other windows with it.
   new TTaskbarHider(this);
 }
@@ -464,21 +464,21 @@ void TFMain::ShowHour(TStudent &Sender) {
   for (const std::int32_t v : levels)
     numbers << QString::number(v);
   const QString lineBreak = QStringLiteral("\n\r");
-  TrayIcon1->SetHint(QStringLiteral("Студент ") + FromModel(Sender.Name.Utf8()) + lineBreak +
-                     ui->State->text() + lineBreak + numbers.join(QLatin1Char('/')));
+  Tray->SetHint(QStringLiteral("Студент ") + FromModel(Sender.Name.Utf8()) + lineBreak +
+                ui->State->text() + lineBreak + numbers.join(QLatin1Char('/')));
 
-  const bool was = TrayIcon1->Animate();
+  const bool was = Tray->Animate();
   if (was && Sender.Sound != 0)
     Sounds.Play(TEventSound::Alarm);
   const bool on = Alarm::NextOn(was, levels);
   if (on != was)
-    TrayIcon1->SetAnimate(on);
+    Tray->SetAnimate(on);
   if (on && !was)
     Restore();
   AnnounceAlarm(levels);
   ShowAlarmNotice(levels);
   if (FAct)
-    FAct->ShowStartWindows();
+    FAct->ShowStartHours();
 }
 
 // "Тревога: Пиво 30%, Здоровье 12%"; empty when no level is at 30 or under.
@@ -545,7 +545,7 @@ void TFMain::OnNewDay(TStudent &Sender) {
   if (Sender.Day != SessionDay)
     ShowDayLabels(Sender);
   try {
-    FKeeper->ChangeDay(Sender);
+    FDayChange->ChangeDay(Sender);
   } catch (const std::exception &e) {
     // The day change also runs inside a load: nothing may escape into it.
     ShowFileError(e);
@@ -672,7 +672,7 @@ void TFMain::NewGame() {
   TStudent &s = *FStudent;
   Timer1->stop();
   // The new game's automatic saves replace the career autosave.qo holds: it goes to backups/.
-  FKeeper->BackupPending = true;
+  FDayChange->BackupPending = true;
   // The clock set back still shows the old student's levels: their alarm is not the new one's.
   FQuiet = true;
   s.SetDay(0);
@@ -697,13 +697,13 @@ void TFMain::OpenGame() {
   if (!OpenD.Execute())
     return;
   // The load's own day change writes the automatic save over the career it held.
-  const bool pending = FKeeper->BackupPending;
-  FKeeper->BackupPending = true;
+  const bool pending = FDayChange->BackupPending;
+  FDayChange->BackupPending = true;
   // The opened student's alarm is his own, told as his levels come in.
   const unsigned spoken = FSpokenAlarm;
   ForgetAnnouncements();
   if (!Load(OpenD.FileName)) {
-    FKeeper->BackupPending = pending;
+    FDayChange->BackupPending = pending;
     FSpokenAlarm = spoken;
     return;
   }
@@ -751,7 +751,7 @@ void TFMain::SetPaused(bool on) {
     FAnnouncer->Announce(on ? QStringLiteral("Пауза") : QStringLiteral("Игра продолжается"));
   FPaused = on;
   PauseAction->setChecked(on);
-  TrayIcon1->SetPaused(on);
+  Tray->SetPaused(on);
   SetStudentCaption();
 }
 
@@ -817,7 +817,7 @@ void TFMain::closeEvent(QCloseEvent *event) {
   event->accept();
   Timer1->stop();
   Notifier->Withdraw();
-  TrayIcon1->Hide();
+  Tray->Hide();
   QCoreApplication::quit();
 }
 
@@ -832,4 +832,4 @@ bool TFMain::eventFilter(QObject *watched, QEvent *event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-void TFMain::contextMenuEvent(QContextMenuEvent *event) { PopupMenu1->popup(event->globalPos()); }
+void TFMain::contextMenuEvent(QContextMenuEvent *event) { TrayMenu->popup(event->globalPos()); }

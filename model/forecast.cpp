@@ -38,26 +38,26 @@ int CauseOfDeath(const TStudent &s) {
 }
 
 // A copy of the student with everything the world outside would see cut off: its clock is a
-// flag that the death check and the session stop and start, its day change a keeper of its own
+// flag that the death check and the session stop and start, its day change one of its own
 // that writes no file and opens no window.
-struct TShadow {
+struct TSandbox {
   TStudent S;
-  TDayKeeper Keeper;
+  TDayChange DayChange;
   bool Running = true;
   // The first session of the run: the semester it closed, seen from inside the day change.
   bool Sat = false, Expelled = false;
   int SatSemester = 0;
 
-  TShadow() {
-    Keeper.AutoSaveName.clear();
-    Keeper.RatingName.clear();
+  TSandbox() {
+    DayChange.AutoSaveName.clear();
+    DayChange.RatingName.clear();
     S.Hooks.StopClock = [this] { Running = false; };
     S.Hooks.StartClock = [this] { Running = true; };
     S.Hooks.ClockRunning = [this] { return Running; };
     S.OnChangeDay = [this](TStudent &s) {
       const bool session = s.Day == SessionDay;
       const int semester = s.Semester;
-      Keeper.ChangeDay(s);
+      DayChange.ChangeDay(s);
       if (session && !Sat) {
         Sat = true;
         SatSemester = semester;
@@ -65,8 +65,8 @@ struct TShadow {
       }
     };
   }
-  TShadow(const TShadow &) = delete;
-  TShadow &operator=(const TShadow &) = delete;
+  TSandbox(const TSandbox &) = delete;
+  TSandbox &operator=(const TSandbox &) = delete;
 
   void Reset(const TStudent &from, std::uint64_t seed) {
     S.AssignGame(from);
@@ -213,7 +213,7 @@ constexpr int TallyRuns = 255;
 // One thread's counts, a byte each: the levels' values 0..100, knowledge and money in windows;
 // and the rare level outside 0..100 that a crafted save starts with, one by one.
 struct TForecaster::TTally {
-  std::array<TShadow, RunsAtATime> Shadows;
+  std::array<TSandbox, RunsAtATime> Sandboxes;
   int Runs = 0;                     // since the levels were last folded
   std::vector<std::uint8_t> Levels; // [(h * VitalCount + level) * LevelValues + value]
   // [h * VitalCount + level]: the lowest and highest value counted, so that adding the tallies
@@ -324,12 +324,12 @@ bool TForecaster::PlayRuns(TTally &t, int first, int last, const std::atomic<boo
       Fold(t);
     t.Runs += size;
     for (int i = 0; i < size; ++i) {
-      TShadow &shadow = t.Shadows[static_cast<std::size_t>(i)];
+      TSandbox &sandbox = t.Sandboxes[static_cast<std::size_t>(i)];
       TRun &run = runs[static_cast<std::size_t>(i)];
-      shadow.Reset(Start, RunSeed(Request.Seed, group + i));
-      t.Count(0, shadow.S);
+      sandbox.Reset(Start, RunSeed(Request.Seed, group + i));
+      t.Count(0, sandbox.S);
       run = {};
-      run.Cause = CauseOfDeath(shadow.S);
+      run.Cause = CauseOfDeath(sandbox.S);
       run.Over = run.Cause != NoDeath;
     }
     for (int from = 0; from < Request.Hours; from += HoursAtATime) {
@@ -337,14 +337,14 @@ bool TForecaster::PlayRuns(TTally &t, int first, int last, const std::atomic<boo
         return false;
       const int to = std::min(Request.Hours, from + HoursAtATime);
       for (int i = 0; i < size; ++i) {
-        TShadow &shadow = t.Shadows[static_cast<std::size_t>(i)];
-        TStudent &s = shadow.S;
+        TSandbox &sandbox = t.Sandboxes[static_cast<std::size_t>(i)];
+        TStudent &s = sandbox.S;
         TRun &run = runs[static_cast<std::size_t>(i)];
         for (int h = from + 1; h <= to; ++h) {
           if (!run.Over) {
             run.Hour = h;
             s.PlayHour();
-            if (!shadow.Running) {
+            if (!sandbox.Running) {
               run.Over = true;
               run.Cause = CauseOfDeath(s);
             }
@@ -355,7 +355,7 @@ bool TForecaster::PlayRuns(TTally &t, int first, int last, const std::atomic<boo
       }
     }
     for (int i = 0; i < size; ++i) {
-      const TShadow &shadow = t.Shadows[static_cast<std::size_t>(i)];
+      const TSandbox &sandbox = t.Sandboxes[static_cast<std::size_t>(i)];
       const TRun &run = runs[static_cast<std::size_t>(i)];
       const auto r = static_cast<std::size_t>(group + i);
       if (run.Cause != NoDeath) {
@@ -364,9 +364,9 @@ bool TForecaster::PlayRuns(TTally &t, int first, int last, const std::atomic<boo
       }
       std::array<int, 6> &marks = SessionMarks[r];
       marks = {};
-      if (shadow.Sat) {
-        marks[0] = shadow.Expelled ? 2 : 1;
-        const auto &rows = shadow.S.Marks[static_cast<std::size_t>(shadow.SatSemester)];
+      if (sandbox.Sat) {
+        marks[0] = sandbox.Expelled ? 2 : 1;
+        const auto &rows = sandbox.S.Marks[static_cast<std::size_t>(sandbox.SatSemester)];
         for (std::size_t row = 1; row <= 5; ++row)
           marks[row] = rows[row].Mark;
       }
@@ -519,11 +519,11 @@ bool JudgeRuns(const TStudent &from, int hours, std::uint64_t seed, int first, i
   const bool session = toSession > 0 && toSession <= hours;
   if (session)
     hours = toSession;
-  TShadow shadow;
-  TStudent &s = shadow.S;
+  TSandbox sandbox;
+  TStudent &s = sandbox.S;
   const auto lowest = [&s] { return std::min({s.Happy, s.Food, s.Beer, s.Hmm, s.Health}); };
   for (int run = first; run < last; ++run) {
-    shadow.Reset(from, RunSeed(seed, run));
+    sandbox.Reset(from, RunSeed(seed, run));
     TRunVerdict &v = out[run - first];
     v = {};
     v.Lowest = lowest();
@@ -533,15 +533,15 @@ bool JudgeRuns(const TStudent &from, int hours, std::uint64_t seed, int first, i
       ++h;
       s.PlayHour();
       v.Lowest = std::min(v.Lowest, lowest());
-      over = !shadow.Running;
+      over = !sandbox.Running;
       if (h % 24 == 0 && cancel && cancel->load(std::memory_order_relaxed))
         return false;
     }
     const bool dead = CauseOfDeath(s) != NoDeath;
     v.Lived = dead ? h : hours;
-    v.Through = session ? shadow.Sat && !shadow.Expelled && !dead : !over;
-    if (shadow.Sat) {
-      const auto &rows = s.Marks[static_cast<std::size_t>(shadow.SatSemester)];
+    v.Through = session ? sandbox.Sat && !sandbox.Expelled && !dead : !over;
+    if (sandbox.Sat) {
+      const auto &rows = s.Marks[static_cast<std::size_t>(sandbox.SatSemester)];
       for (std::size_t row = 1; row <= 5; ++row)
         v.Marks += rows[row].Mark;
     }
@@ -557,10 +557,10 @@ TActionHour ActionHour(const TStudent &from, int n, int runs, std::uint64_t seed
   const TAction &a = *from.Actions[static_cast<std::size_t>(n)];
   const auto count = static_cast<std::size_t>(runs);
   std::vector<double> change(count * SeriesCount);
-  TShadow shadow;
-  TStudent &s = shadow.S;
+  TSandbox sandbox;
+  TStudent &s = sandbox.S;
   for (std::size_t r = 0; r < count; ++r) {
-    shadow.Reset(from, RunSeed(seed, static_cast<int>(r)));
+    sandbox.Reset(from, RunSeed(seed, static_cast<int>(r)));
     // Started as the panel starts it, with no plan entry to take over: its default length,
     // or less when it ends early (the friends have lent) or the game does.
     s.Plan = {};
@@ -574,7 +574,7 @@ TActionHour ActionHour(const TStudent &from, int n, int runs, std::uint64_t seed
     do {
       s.PlayHour();
       ++hours;
-    } while (hours < a.DefHours && s.ActionLeft > 0 && shadow.Running);
+    } while (hours < a.DefHours && s.ActionLeft > 0 && sandbox.Running);
     for (int g = 0; g < SeriesCount; ++g)
       change[static_cast<std::size_t>(g) * count + r] =
           static_cast<double>(std::int64_t{Value(s, g)} - before[static_cast<std::size_t>(g)]) /

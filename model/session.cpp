@@ -75,7 +75,7 @@ int MakeMarks(TStudent &s) {
   return failed;
 }
 
-void TDayKeeper::AutoSaveNow(TStudent &s) {
+void TDayChange::AutoSaveNow(TStudent &s) {
   try {
     if (BackupPending) {
       KeepBackup(AutoSaveName, std::time(nullptr));
@@ -103,7 +103,7 @@ TDayLabels DayLabels(std::int32_t day, std::int32_t semester) {
   return {DaysLeftVerb(day), DaysLeftText(day), DateText(CalendarFor(day, semester))};
 }
 
-void TDayKeeper::ChangeDay(TStudent &s) {
+void TDayChange::ChangeDay(TStudent &s) {
   // A failed save must not cost the day its session, week day and bonus.
   if (s.AutoSave && !AutoSaveName.empty())
     AutoSaveNow(s);
@@ -122,7 +122,7 @@ void TDayKeeper::ChangeDay(TStudent &s) {
     s.Actions[Act::VisitFriend]->AddBonus(1);
 }
 
-void TDayKeeper::HoldSession(TStudent &s) {
+void TDayChange::HoldSession(TStudent &s) {
   Call(s.Hooks.StopClock);
   Call(Hooks.SessionBegins);
   Call(Hooks.Info, std::string(SessionOpening));
