@@ -320,13 +320,13 @@ void TFMain::CreateWindows() {
   if (FAct)
     return;
   TStudent &s = *FStudent;
-  TStartLinks links;
-  links.ChooseOpenFile = [this] { return OpenD.Execute() ? OpenD.FileName : QString(); };
-  links.OpenDHasFileName = [this] { return !OpenD.FileName.isEmpty(); };
-  links.ShowMain = [this] { show(); };
-  links.UpdateMainCaption = [this] { SetStudentCaption(); };
-  links.ShowError = [this](const QString &text) { ShowError(FStart, text); };
-  FStart = new TFStart(s, std::move(links), this);
+  TStartHooks hooks;
+  hooks.ChooseOpenFile = [this] { return OpenD.Execute() ? OpenD.FileName : QString(); };
+  hooks.OpenDHasFileName = [this] { return !OpenD.FileName.isEmpty(); };
+  hooks.ShowMain = [this] { show(); };
+  hooks.UpdateMainCaption = [this] { SetStudentCaption(); };
+  hooks.ShowError = [this](const QString &text) { ShowError(FStart, text); };
+  FStart = new TFStart(s, std::move(hooks), this);
   FOptions = new TFOptions(s, Settings, this);
   FAct = new TFAct(s, this);
   FAbout = new TFAbout(this);

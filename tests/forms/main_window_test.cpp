@@ -135,7 +135,7 @@ struct MainWindowTest : ::testing::Test {
       QFile::remove(InWorkFolder(QString::fromLatin1(f)));
     QDir(InWorkFolder("backups")).removeRecursively();
     WriteAllPictures();
-    SetBoxResponder([this](const TBoxRequest &r) {
+    SetBoxHook([this](const TBoxRequest &r) {
       Boxes.push_back(r);
       if (Answers.empty())
         return QMessageBox::Ok;
@@ -172,7 +172,7 @@ struct MainWindowTest : ::testing::Test {
   }
   void TearDown() override {
     W.reset();
-    SetBoxResponder({});
+    SetBoxHook({});
     QSettings().clear();
   }
 
@@ -491,7 +491,7 @@ TEST_F(MainWindowTest, MarkupInANameShowsAsItsText) {
     EXPECT_TRUE(W->Tray->Hint().contains(QString::fromUtf8(name)));
 
     // The save question, in a real box.
-    SetBoxResponder({});
+    SetBoxHook({});
     MakeRunning();
     QString shown;
     Qt::TextFormat format = Qt::RichText;
@@ -735,7 +735,7 @@ TEST_F(MainWindowTest, SaveAsProposesTheOpenedFile) {
 TEST_F(MainWindowTest, TheAutosaveErrorAtStartUpStandsOverTheDrawnDay) {
   W.reset();
   QStringList behindTheBox;
-  SetBoxResponder([&](const TBoxRequest &r) {
+  SetBoxHook([&](const TBoxRequest &r) {
     Boxes.push_back(r);
     if (r.Kind == TBoxKind::Error)
       behindTheBox = {Text("ldosession"), Text("days"), Text("Date")};
@@ -1064,7 +1064,7 @@ TEST_F(MainWindowTest, TheStartDialogLoadsThroughTheOpenDialog) {
 
 // The real boxes, not the responder: even the shortest text leaves room for the caption.
 TEST_F(MainWindowTest, MessageBoxesKeepRoomForTheirTitle) {
-  SetBoxResponder({});
+  SetBoxHook({});
   for (const char *text : {"Игра окончена!", "Студент умер от недостатка любви :-("}) {
     SCOPED_TRACE(text);
     QString title;
@@ -1254,7 +1254,7 @@ TEST_F(MainWindowTest, NoHourPassesUnderASaveQuestion) {
     MakeRunning();
     S().SetHour(14);
     int hoursSeen = -1;
-    SetBoxResponder([&](const TBoxRequest &r) {
+    SetBoxHook([&](const TBoxRequest &r) {
       Boxes.push_back(r);
       for (int i = 0; i < 3; ++i)
         Tick();
@@ -1274,7 +1274,7 @@ TEST_F(MainWindowTest, NoHourPassesUnderASaveQuestion) {
   MakeRunning();
   S().SetHour(14);
   int hoursSeen = -1;
-  SetBoxResponder([](const TBoxRequest &) { return QMessageBox::Yes; });
+  SetBoxHook([](const TBoxRequest &) { return QMessageBox::Yes; });
   W->SaveD.Choose = [&](const QString &) {
     for (int i = 0; i < 3; ++i)
       Tick();
