@@ -26,7 +26,7 @@ const QStringList Credits = {
 
 } // namespace
 
-TFAbout::TFAbout(QWidget *parent) : QDialog(parent, BoxFlags), ui(new Ui::TFAbout) {
+TFAbout::TFAbout(QWidget *parent) : QDialog(parent, BoxFlags), ui(std::make_unique<Ui::TFAbout>()) {
   ui->setupUi(this);
   setFont(SansFont(11));
   setFixedSize(249, 237);
@@ -54,7 +54,7 @@ TFAbout::TFAbout(QWidget *parent) : QDialog(parent, BoxFlags), ui(new Ui::TFAbou
   connect(ui->Button1, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-TFAbout::~TFAbout() { delete ui; }
+TFAbout::~TFAbout() = default;
 
 void TFAbout::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);

@@ -14,7 +14,7 @@
 TFOptions::TFOptions(TStudent &s, TProgramSettings &settings, QWidget *parent)
     : QWidget(parent,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      Student(s), Settings(settings), ui(new Ui::TFOptions) {
+      Student(s), Settings(settings), ui(std::make_unique<Ui::TFOptions>()) {
   ui->setupUi(this);
   ui->ek->setAccessibleName(QStringLiteral("Час студента, сек."));
   setFont(SansFont(11));
@@ -33,7 +33,7 @@ TFOptions::TFOptions(TStudent &s, TProgramSettings &settings, QWidget *parent)
   connect(ui->bApply, &QPushButton::clicked, this, &TFOptions::ApplyOptions);
 }
 
-TFOptions::~TFOptions() { delete ui; }
+TFOptions::~TFOptions() = default;
 
 void TFOptions::showEvent(QShowEvent *event) {
   QWidget::showEvent(event);

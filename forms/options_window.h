@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 #include "QoClasses.h"
 #include "program_settings.h"
@@ -34,6 +35,6 @@ protected:
 private:
   TStudent &Student;
   TProgramSettings &Settings;
-  Ui::TFOptions *ui;
+  std::unique_ptr<Ui::TFOptions> ui;
   TTrayReturn FTrayReturn;
 };

@@ -10,7 +10,7 @@
 #include "ui_rating_window.h"
 
 TFRating::TFRating(TRating &r, QWidget *parent)
-    : QDialog(parent, BoxFlags), Rating(r), ui(new Ui::TFRating) {
+    : QDialog(parent, BoxFlags), Rating(r), ui(std::make_unique<Ui::TFRating>()) {
   ui->setupUi(this);
   ui->Table1->setAccessibleName(windowTitle());
   // Opened on the student's place, which is read out first.
@@ -24,7 +24,7 @@ TFRating::TFRating(TRating &r, QWidget *parent)
   connect(ui->Button1, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-TFRating::~TFRating() { delete ui; }
+TFRating::~TFRating() = default;
 
 void TFRating::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);

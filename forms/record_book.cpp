@@ -29,7 +29,7 @@ QIcon OkGlyph() {
 } // namespace
 
 TFZachetka::TFZachetka(TStudent &s, QWidget *parent)
-    : QDialog(parent, BoxFlags), Student(s), ui(new Ui::TFZachetka) {
+    : QDialog(parent, BoxFlags), Student(s), ui(std::make_unique<Ui::TFZachetka>()) {
   ui->setupUi(this);
   setFont(SansFont(11));
   setFixedSize(563, 213);
@@ -58,7 +58,7 @@ TFZachetka::TFZachetka(TStudent &s, QWidget *parent)
   connect(ui->BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-TFZachetka::~TFZachetka() { delete ui; }
+TFZachetka::~TFZachetka() = default;
 
 void TFZachetka::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QWidget>
+#include <memory>
 
 #include "QoClasses.h"
 #include "tab_control.h"
@@ -27,5 +28,5 @@ protected:
 
 private:
   TStudent &Student;
-  Ui::TFZachetka *ui;
+  std::unique_ptr<Ui::TFZachetka> ui;
 };

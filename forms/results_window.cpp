@@ -22,7 +22,7 @@ void PutMarkRow(QTableWidget &grid, int row, const TMarkRow &mark, bool emptyZer
 }
 
 TFResult::TFResult(TStudent &s, QWidget *parent)
-    : QDialog(parent, BoxFlags), Student(s), ui(new Ui::TFResult) {
+    : QDialog(parent, BoxFlags), Student(s), ui(std::make_unique<Ui::TFResult>()) {
   ui->setupUi(this);
   ui->SG->setAccessibleName(ui->GroupBox1->title());
   setFont(SansFont(11));
@@ -32,7 +32,7 @@ TFResult::TFResult(TStudent &s, QWidget *parent)
   connect(ui->Button1, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-TFResult::~TFResult() { delete ui; }
+TFResult::~TFResult() = default;
 
 void TFResult::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
 #include "QoClasses.h"
 
@@ -36,5 +37,5 @@ protected:
 
 private:
   TStudent &Student;
-  Ui::TFResult *ui;
+  std::unique_ptr<Ui::TFResult> ui;
 };

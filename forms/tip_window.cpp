@@ -21,7 +21,7 @@ constexpr QPoint TipPlace(330, 250);
 } // namespace
 
 TFTip::TFTip(TStudent &s, QWidget *parent)
-    : QDialog(parent, BoxFlags), Student(s), ui(new Ui::TFTip) {
+    : QDialog(parent, BoxFlags), Student(s), ui(std::make_unique<Ui::TFTip>()) {
   ui->setupUi(this);
   setFont(SansFont(11));
   setFixedSize(359, 214);
@@ -46,7 +46,7 @@ TFTip::TFTip(TStudent &s, QWidget *parent)
   connect(ui->Button1, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-TFTip::~TFTip() { delete ui; }
+TFTip::~TFTip() = default;
 
 void TFTip::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
 #include "QoClasses.h"
 
@@ -25,5 +26,5 @@ protected:
 
 private:
   TStudent &Student;
-  Ui::TFTip *ui;
+  std::unique_ptr<Ui::TFTip> ui;
 };
