@@ -14,7 +14,7 @@
 TFOptions::TFOptions(TStudent &s, TProgramSettings &settings, QWidget *parent)
     : QWidget(parent,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      Student(s), Settings(settings), ui(std::make_unique<Ui::TFOptions>()) {
+      S(s), Settings(settings), ui(std::make_unique<Ui::TFOptions>()) {
   ui->setupUi(this);
   ui->ek->setAccessibleName(QStringLiteral("Час студента, сек."));
   setFont(SansFont(11));
@@ -63,9 +63,9 @@ bool TFOptions::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void TFOptions::ShowStudentsOptions() {
-  ui->AutoSave->setChecked(Student.AutoSave == 1);
-  ui->IsSound->setChecked(Student.Sound == 1);
-  ui->ek->setText(QString::number(Student.HourSeconds));
+  ui->AutoSave->setChecked(S.AutoSave == 1);
+  ui->IsSound->setChecked(S.Sound == 1);
+  ui->ek->setText(QString::number(S.HourSeconds));
   ui->MesTray->setChecked(Settings.TrayMessages);
 }
 
@@ -73,12 +73,12 @@ void TFOptions::ApplyOptions() {
   bool ok = false;
   const int seconds = ui->ek->text().toInt(&ok, 10);
   if (!ok) {
-    ui->ek->setText(QString::number(Student.HourSeconds));
+    ui->ek->setText(QString::number(S.HourSeconds));
     return;
   }
-  Student.AutoSave = ui->AutoSave->isChecked() ? 1 : 0;
-  Student.Sound = ui->IsSound->isChecked() ? 1 : 0;
-  Student.HourSeconds = seconds;
+  S.AutoSave = ui->AutoSave->isChecked() ? 1 : 0;
+  S.Sound = ui->IsSound->isChecked() ? 1 : 0;
+  S.HourSeconds = seconds;
   if (Settings.TrayMessages != ui->MesTray->isChecked()) {
     Settings.TrayMessages = ui->MesTray->isChecked();
     Settings.Save();

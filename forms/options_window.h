@@ -33,7 +33,7 @@ protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-  TStudent &Student;
+  TStudent &S;
   TProgramSettings &Settings;
   std::unique_ptr<Ui::TFOptions> ui;
   TTrayReturn FTrayReturn;

@@ -29,7 +29,7 @@ QIcon OkGlyph() {
 } // namespace
 
 TFZachetka::TFZachetka(TStudent &s, QWidget *parent)
-    : QDialog(parent, BoxFlags), Student(s), ui(std::make_unique<Ui::TFZachetka>()) {
+    : QDialog(parent, BoxFlags), S(s), ui(std::make_unique<Ui::TFZachetka>()) {
   ui->setupUi(this);
   setFont(SansFont(11));
   setFixedSize(563, 213);
@@ -71,7 +71,7 @@ void TFZachetka::showEvent(QShowEvent *event) {
 void TFZachetka::OpenOnCurrentCourse() {
   QTabBar *tabs = ui->TC->Tabs();
   const QSignalBlocker quiet(tabs);
-  tabs->setCurrentIndex(std::clamp(Student.Course - 1, 0, 4));
+  tabs->setCurrentIndex(std::clamp(S.Course - 1, 0, 4));
   ui->TC->update();
   FillCourse();
 }
@@ -82,8 +82,8 @@ void TFZachetka::FillCourse() {
   const int t = ui->TC->Tabs()->currentIndex();
   const int odd = 2 * t + 1, even = 2 * t + 2;
   for (int i = 1; i <= 5; ++i) {
-    PutMarkRow(*ui->SG1, i, MarkRow(Student, odd, i), true);
-    PutMarkRow(*ui->SG2, i, MarkRow(Student, even, i), true);
+    PutMarkRow(*ui->SG1, i, MarkRow(S, odd, i), true);
+    PutMarkRow(*ui->SG2, i, MarkRow(S, even, i), true);
   }
   ui->box1->setTitle(QString::number(odd) + "-й семестр");
   ui->box2->setTitle(QString::number(even) + "-й семестр");

@@ -27,6 +27,6 @@ protected:
   void showEvent(QShowEvent *event) override;
 
 private:
-  TStudent &Student;
+  TStudent &S;
   std::unique_ptr<Ui::TFZachetka> ui;
 };

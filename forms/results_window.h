@@ -36,6 +36,6 @@ protected:
   void showEvent(QShowEvent *event) override;
 
 private:
-  TStudent &Student;
+  TStudent &S;
   std::unique_ptr<Ui::TFResult> ui;
 };

@@ -21,7 +21,7 @@ constexpr QPoint TipPlace(330, 250);
 } // namespace
 
 TFTip::TFTip(TStudent &s, QWidget *parent)
-    : QDialog(parent, BoxFlags), Student(s), ui(std::make_unique<Ui::TFTip>()) {
+    : QDialog(parent, BoxFlags), S(s), ui(std::make_unique<Ui::TFTip>()) {
   ui->setupUi(this);
   setFont(SansFont(11));
   setFixedSize(359, 214);
@@ -54,4 +54,4 @@ void TFTip::showEvent(QShowEvent *event) {
     PlaceWindow(*this, TipPlace);
 }
 
-void TFTip::SetNoTip() { Student.NoTip = ui->CheckBox1->isChecked() ? 1 : 0; }
+void TFTip::SetNoTip() { S.NoTip = ui->CheckBox1->isChecked() ? 1 : 0; }

@@ -25,6 +25,6 @@ protected:
   void showEvent(QShowEvent *event) override;
 
 private:
-  TStudent &Student;
+  TStudent &S;
   std::unique_ptr<Ui::TFTip> ui;
 };
