@@ -1,5 +1,10 @@
 // The one simulated student: levels, counters, clock, current action, weekly plan, record book,
 // options and the action catalogue. Setters clamp or refuse and then fire their change event.
+//
+// Where the methods live: student.cpp (construction, copying a game, the setters, a new game,
+// starting an action, the caption), catalogue.cpp (the actions and their table), clock.cpp
+// (the game hour), effects.cpp (each action's hourly effect and idling), plan.cpp (the weekly
+// plan), death.cpp (the death check, the game's end, the score), savefile.cpp (the save file).
 #pragma once
 
 #include <array>
