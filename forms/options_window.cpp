@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QShowEvent>
-#include <QToolButton>
 
 #include "look.h"
 #include "ui_options_window.h"

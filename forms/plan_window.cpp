@@ -2,15 +2,11 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QChildEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QShowEvent>
 #include <QSignalBlocker>
-#include <QStyleOptionTab>
-#include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QUndoStack>

@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include <QPainter>
-#include <QResizeEvent>
 #include <QShowEvent>
-#include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 
 #include "accessibility.h"
