@@ -194,37 +194,19 @@ QString TFPlan::Caption(int action) const {
 int TFPlan::StrToHour(const QString &text) { return text.section(':', 0, 0).trimmed().toInt(); }
 
 void TFPlan::ShowTable() {
-  const int p = ui->TC->currentIndex();
   const int d = ShownDay();
-  const auto day = [this](int i) -> const auto & { return S.Plan[static_cast<std::size_t>(i)]; };
 
   for (int row = 1; row < RowCount(); ++row)
     for (int col = 0; col < 3; ++col)
       SetCell(col, row, QString());
+
+  FRows = S.DayRows(d);
   int r = 1;
-
-  FCarriedFrom = -1;
-  for (int i = 1; i <= 23; ++i) {
-    const TPlanCell c = day(p)[static_cast<std::size_t>(i)];
-    if (c.Action != 0 && i + c.Hours > 24) {
-      SetCell(0, 1, "0:00");
-      SetCell(1, 1, QString::number(i + c.Hours - 24) + ":00");
-      SetCell(2, 1, Caption(c.Action));
-      SetRowCount(3);
-      r = 2;
-      FCarriedFrom = i;
-    }
-  }
-
-  for (int h = 0; h <= 23; ++h) {
-    const TPlanCell c = day(d)[static_cast<std::size_t>(h)];
-    if (c.Action == 0)
-      continue;
-    SetRowCount(r + 2);
-    SetCell(0, r, QString::number(h) + ":00");
-    SetCell(1, r,
-            h + c.Hours > 24 ? QStringLiteral("24:00") : QString::number(h + c.Hours) + ":00");
-    SetCell(2, r, Caption(c.Action));
+  for (const TDayRow &row : FRows) {
+    SetRowCount(row.StartDay == d ? r + 2 : 3);
+    SetCell(0, r, QString::number(row.From) + ":00");
+    SetCell(1, r, QString::number(row.To) + ":00");
+    SetCell(2, r, Caption(row.Action));
     ++r;
   }
 
@@ -306,33 +288,28 @@ void TFPlan::AddEntry() {
 }
 
 // The row carried over from the day before reads "0:00", but its entry starts on that day, at
-// FCarriedFrom. "Удалить" and "На все дни недели" act on that entry as a whole: deleting removes
+// its own hour. "Удалить" and "На все дни недели" act on that entry as a whole: deleting removes
 // it from its start cell, and copying gives every day the same entry from the same hour. Acting
 // on the 0:00 continuation cell instead would leave a start cell whose hours are gone.
 void TFPlan::DeleteEntry() {
   const int row = SelectedRow();
-  if (row < 1 || Cell(0, row).isEmpty())
+  if (row < 1 || row > static_cast<int>(FRows.size()))
     return;
-  if (row == 1 && FCarriedFrom >= 0) {
-    const int p = ui->TC->currentIndex();
-    if (S.Plan[static_cast<std::size_t>(p)][static_cast<std::size_t>(FCarriedFrom)].Action != 0)
-      S.UnplanAction(p, FCarriedFrom);
-  } else {
-    S.UnplanAction(ShownDay(), StrToHour(Cell(0, row)));
-  }
+  const TDayRow &e = FRows[static_cast<std::size_t>(row - 1)];
+  // The carried entry is removed only while its start cell still starts one.
+  const bool carried = e.StartDay != ShownDay();
+  const auto day = static_cast<std::size_t>(e.StartDay);
+  if (!carried || S.Plan[day][static_cast<std::size_t>(e.StartHour)].Action != 0)
+    S.UnplanAction(e.StartDay, e.StartHour);
   ShowTable();
 }
 
 void TFPlan::CopyToAllDays() {
   const int row = SelectedRow();
-  if (row < 1 || Cell(0, row).isEmpty())
+  if (row < 1 || row > static_cast<int>(FRows.size()))
     return;
-  int from = ShownDay();
-  int h = StrToHour(Cell(0, row));
-  if (row == 1 && FCarriedFrom >= 0) {
-    from = ui->TC->currentIndex();
-    h = FCarriedFrom;
-  }
+  const int from = FRows[static_cast<std::size_t>(row - 1)].StartDay;
+  const int h = FRows[static_cast<std::size_t>(row - 1)].StartHour;
   for (int i = 0; i <= 6; ++i) {
     const TPlanCell c = S.Plan[static_cast<std::size_t>(from)][static_cast<std::size_t>(h)];
     // Only an entry is copied; a cell that no longer starts one (the plan changed since the

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "adviser.h"
 #include "plan_tabs.h"
@@ -92,7 +93,7 @@ private:
   TFTip &Tip;
   std::unique_ptr<Ui::TFPlan> ui;
   TPlan FSeenPlan{};
-  int FCarriedFrom = -1; // start hour on the day before of the entry shown in row 1, or -1
+  std::vector<TDayRow> FRows; // the rows shown, as the model gave them
   TTrayReturn FTrayReturn;
   QUndoStack *FHistory = nullptr;
   QPointer<TFAdvice> FAdvice; // while open

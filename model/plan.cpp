@@ -1,5 +1,7 @@
 #include "student.h"
 
+#include <algorithm>
+
 namespace {
 
 // Floor division and a non-negative remainder: the same as the plain formulas for offsets of
@@ -62,4 +64,24 @@ bool TStudent::PlansNightSleep(int day) const {
 
 void TStudent::PlanNightSleep(int day, bool on) {
   SwitchEntry(day, NightSleepHour, Act::Sleep, on);
+}
+
+std::vector<TDayRow> TStudent::DayRows(int day) const {
+  std::vector<TDayRow> rows;
+  const int before = (day + 6) % 7;
+  const auto &prev = Plan[static_cast<std::size_t>(before)];
+  for (int h = 23; h >= 1; --h) {
+    const TPlanCell c = prev[static_cast<std::size_t>(h)];
+    if (c.Action != 0 && h + c.Hours > 24) {
+      rows.push_back({before, h, c.Action, 0, h + c.Hours - 24});
+      break;
+    }
+  }
+  const auto &own = Plan[static_cast<std::size_t>(day)];
+  for (int h = 0; h <= 23; ++h) {
+    const TPlanCell c = own[static_cast<std::size_t>(h)];
+    if (c.Action != 0)
+      rows.push_back({day, h, c.Action, h, std::min(24, h + c.Hours)});
+  }
+  return rows;
 }

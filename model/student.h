@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "action.h"
 #include "random.h"
@@ -19,6 +20,14 @@
 
 class TStudent;
 using TNotifyEvent = std::function<void(TStudent &)>;
+
+// One row of a day as the plan shows it: the entry that starts at StartHour of StartDay, shown
+// from From to To o'clock of the day (To is at most 24 for an entry of the day itself; the entry
+// carried over from the day before shows from 0 to where it ends).
+struct TDayRow {
+  int StartDay = 0, StartHour = 0, Action = 0, From = 0, To = 0;
+  friend bool operator==(const TDayRow &, const TDayRow &) = default;
+};
 
 struct TPlanCell {
   std::uint8_t Action = 0; // 1..23 on a start cell, 0 otherwise
@@ -142,6 +151,9 @@ public:
   static std::uint8_t PlanHour(std::int32_t offset);
   void PlanAction(int day, int hour, int action, std::uint8_t length);
   void UnplanAction(int day, int hour);
+  // The rows of a day: first the entry carried over from the day before (the latest that runs
+  // past midnight), if any; then the day's own entries by start hour.
+  std::vector<TDayRow> DayRows(int day) const;
   // The two entries of a day the plan has a switch for: lectures from 8:00 and night sleep from
   // 23:00, each planned with its action's usual length. Switching one off removes the entry only
   // if that action still starts at that hour.
