@@ -28,7 +28,7 @@
 #include <QLockFile>
 #endif
 
-#include "fileerror.h"
+#include "atomic_file.h"
 #include "message_boxes.h"
 #include "pictures.h"
 

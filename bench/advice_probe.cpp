@@ -21,13 +21,13 @@ struct TWho {
   std::function<void(TStudent &)> Craft;
 };
 
-void NewStudent(TStudent &s, TDayKeeper &keeper) {
+void NewStudent(TStudent &s, TDayChange &dayChange) {
   s.CreateActions();
   s.HourSeconds = 3;
   s.NewGame();
-  keeper.AutoSaveName.clear();
-  keeper.RatingName.clear();
-  keeper.ChangeDay(s);
+  dayChange.AutoSaveName.clear();
+  dayChange.RatingName.clear();
+  dayChange.ChangeDay(s);
 }
 
 void At(TStudent &s, std::int32_t day, std::int32_t hour) {
@@ -71,8 +71,8 @@ int main(int argc, char **argv) {
   // this process.
   if (argc == 3 && std::string(argv[1]) == "memory") {
     TStudent s;
-    TDayKeeper keeper;
-    NewStudent(s, keeper);
+    TDayChange dayChange;
+    NewStudent(s, dayChange);
     FeedingPlan(s);
     const long before = PeakKiB();
     const TForecast f = PlayForecast(s, {HoursToSession(s), std::stoi(argv[2]), 1}, Cores());
@@ -100,8 +100,8 @@ int main(int argc, char **argv) {
   const unsigned all = Cores();
   for (const TWho &w : who) {
     TStudent s;
-    TDayKeeper keeper;
-    NewStudent(s, keeper);
+    TDayChange dayChange;
+    NewStudent(s, dayChange);
     w.Craft(s);
     std::printf("== %s\n", w.Name);
     TAdvice advice;

@@ -10,7 +10,7 @@
 
 struct TCareer {
   TStudent S;
-  TDayKeeper Keeper;
+  TDayChange DayChange;
   int Stamp = 0;
   int Deaths = 0;
 
@@ -20,13 +20,13 @@ struct TCareer {
     S.AutoSave = 0; // a file a day measures the disk, not the game
     S.Sound = 1;
     S.Hooks.WallStamp = [this] { return Stamp; };
-    Keeper.AutoSaveName = folder + "/autosave.qo";
-    Keeper.RatingName = folder + "/records.sdt";
-    S.OnChangeDay = [this](TStudent &s) { Keeper.ChangeDay(s); };
+    DayChange.AutoSaveName = folder + "/autosave.qo";
+    DayChange.RatingName = folder + "/records.sdt";
+    S.OnChangeDay = [this](TStudent &s) { DayChange.ChangeDay(s); };
     S.NewGame();
     S.Name = TShortString<20>::FromUtf8("Бублик");
     S.Univer = TShortString<6>::FromUtf8("КИТЕП");
-    Keeper.ChangeDay(S);
+    DayChange.ChangeDay(S);
   }
 
   // One game hour, as the one-second timer would pass it.

@@ -5,23 +5,21 @@
 
 #include "../tests/model/feeding_plan.h"
 #include "QoClasses.h"
-#ifdef QO_FORECAST_RUNNER
 #include "forecast_runner.h"
-#endif
 
 namespace {
 
 // A student at the start of his first semester, as after a new game.
 struct TNewStudent {
   TStudent S;
-  TDayKeeper Keeper;
+  TDayChange DayChange;
   TNewStudent() {
     S.CreateActions();
     S.HourSeconds = 3;
     S.NewGame();
-    Keeper.AutoSaveName.clear();
-    Keeper.RatingName.clear();
-    Keeper.ChangeDay(S);
+    DayChange.AutoSaveName.clear();
+    DayChange.RatingName.clear();
+    DayChange.ChangeDay(S);
   }
 };
 
@@ -46,7 +44,6 @@ void BM_ForecastToSessionOneCore(benchmark::State &state) {
 }
 BENCHMARK(BM_ForecastToSessionOneCore)->Unit(benchmark::kMillisecond);
 
-#ifdef QO_FORECAST_RUNNER
 // As the window runs it: every core of the machine.
 void BM_ForecastToSessionOnCores(benchmark::State &state) {
   TFedStudent who;
@@ -58,6 +55,5 @@ void BM_ForecastToSessionOnCores(benchmark::State &state) {
   state.counters["threads"] = TForecastRunner::Cores();
 }
 BENCHMARK(BM_ForecastToSessionOnCores)->Unit(benchmark::kMillisecond)->UseRealTime();
-#endif
 
 } // namespace

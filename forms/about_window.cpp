@@ -26,10 +26,7 @@ const QStringList Credits = {
 
 } // namespace
 
-TFAbout::TFAbout(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      ui(new Ui::TFAbout) {
+TFAbout::TFAbout(QWidget *parent) : QDialog(parent, BoxFlags), ui(std::make_unique<Ui::TFAbout>()) {
   ui->setupUi(this);
   setFont(SansFont(11));
   setFixedSize(249, 237);
@@ -57,7 +54,7 @@ TFAbout::TFAbout(QWidget *parent)
   connect(ui->Button1, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-TFAbout::~TFAbout() { delete ui; }
+TFAbout::~TFAbout() = default;
 
 void TFAbout::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);

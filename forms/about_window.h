@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
 namespace Ui {
 class TFAbout;
@@ -24,5 +25,5 @@ protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-  Ui::TFAbout *ui;
+  std::unique_ptr<Ui::TFAbout> ui;
 };

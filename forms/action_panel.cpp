@@ -25,9 +25,7 @@ void Paint(QWidget *w, const QColor &c) {
 } // namespace
 
 TFAct::TFAct(TStudent &s, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
-      S(s), ui(std::make_unique<Ui::TFAct>()) {
+    : QDialog(parent, FixedDialogFlags), S(s), ui(std::make_unique<Ui::TFAct>()) {
   ui->setupUi(this);
   setModal(false);
   setFont(SansFont(11));
@@ -47,7 +45,7 @@ TFAct::TFAct(TStudent &s, QWidget *parent)
   ui->sbar->setAccessibleName(QStringLiteral("Строка состояния"));
   FAnnouncer = new TAnnouncer(this);
 
-  for (int n = 1; n <= 22; ++n) {
+  for (int n = 1; n <= Act::Chosen; ++n) {
     TShadowLabel *l = ActionLabel(n);
     auto *panel = qobject_cast<QFrame *>(l->parentWidget());
     Paint(panel, kRest);
@@ -73,8 +71,8 @@ TFAct::TFAct(TStudent &s, QWidget *parent)
 
 TFAct::~TFAct() = default;
 
-void TFAct::ShowStartWindows() {
-  for (int n = 1; n <= 22; ++n) {
+void TFAct::ShowStartHours() {
+  for (int n = 1; n <= Act::Chosen; ++n) {
     TShadowLabel *l = ActionLabel(n);
     const TAction *a = S.Actions[static_cast<std::size_t>(n)].get();
     if (!l || !a)
@@ -97,7 +95,7 @@ QString TFAct::Announcement() const { return FAnnouncer->Text(); }
 
 void TFAct::HighlightAction(TShadowLabel *sender) {
   const int n = sender->Tag();
-  if (n >= 1 && n <= 23 && S.Actions[static_cast<std::size_t>(n)]) {
+  if (n >= 1 && n <= Act::Count && S.Actions[static_cast<std::size_t>(n)]) {
     FStatusText->setText(
         QString::fromStdString(S.Actions[static_cast<std::size_t>(n)]->Caption.Utf8()));
     // Worked out afresh on every hover: it depends on the student and the hour as they are now.
@@ -113,7 +111,8 @@ void TFAct::UnhighlightAction(TShadowLabel *sender) {
 
 void TFAct::PressAction(TShadowLabel *sender) {
   const int n = sender->Tag();
-  const TAction *a = n >= 1 && n <= 23 ? S.Actions[static_cast<std::size_t>(n)].get() : nullptr;
+  const TAction *a =
+      n >= 1 && n <= Act::Count ? S.Actions[static_cast<std::size_t>(n)].get() : nullptr;
   if (S.StartAction(n)) {
     // What the student does now, as the main window shows it.
     if (a)
@@ -210,7 +209,7 @@ void TFAct::resizeEvent(QResizeEvent *event) {
 
 void TFAct::showEvent(QShowEvent *event) {
   LoadIcons();
-  ShowStartWindows();
+  ShowStartHours();
   QDialog::showEvent(event);
 }
 
@@ -219,7 +218,7 @@ void TFAct::LoadIcons() {
   if (FIconsLoaded)
     return;
   FIconsLoaded = true;
-  for (int n = 1; n <= 22; ++n) {
+  for (int n = 1; n <= Act::Chosen; ++n) {
     const QPixmap icon = ScreenPixmap(
         QStringLiteral(":/act/act%1.png").arg(n, 2, 10, QLatin1Char('0')), devicePixelRatio());
     if (!icon.isNull())

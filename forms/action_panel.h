@@ -32,7 +32,7 @@ public:
   void PressAction(TShadowLabel *sender);
   void ReleaseAction(TShadowLabel *sender);
   // Tells a screen reader, for each action that cannot start at this game hour, when it can.
-  void ShowStartWindows();
+  void ShowStartHours();
 
 signals:
   // An action was started from the panel.

@@ -11,9 +11,7 @@
 #include "ui_add_action_dialog.h"
 
 TFAddAction::TFAddAction(TStudent &s, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
-      S(s), ui(std::make_unique<Ui::TFAddAction>()) {
+    : QDialog(parent, FixedDialogFlags), S(s), ui(std::make_unique<Ui::TFAddAction>()) {
   ui->setupUi(this);
   ui->Actions->setAccessibleName(QStringLiteral("Действие"));
   ui->BeginTime->setAccessibleName(QStringLiteral("С, часов"));
@@ -31,7 +29,7 @@ TFAddAction::TFAddAction(TStudent &s, QWidget *parent)
     edit->setReadOnly(true);
   ui->Duration->setSingleStep(1);
 
-  for (int n = 1; n <= 22; ++n)
+  for (int n = 1; n < Act::Lectures; ++n)
     ui->Actions->addItem(
         QString::fromStdString(S.Actions[static_cast<std::size_t>(n)]->Caption.Utf8()));
   ui->Actions->setCurrentIndex(0);
@@ -58,7 +56,7 @@ void TFAddAction::showEvent(QShowEvent *event) {
   CentreOnScreen(*this);
   // What each action does depends on the student as he is now: every line of the list and the
   // chosen action tell it in their tooltips.
-  for (int n = 1; n <= 22; ++n)
+  for (int n = 1; n < Act::Lectures; ++n)
     ui->Actions->setItemData(n - 1, QString::fromStdString(ActionHourText(S, n)), Qt::ToolTipRole);
   DescribeAction();
 }
@@ -67,15 +65,8 @@ void TFAddAction::FillStartHours() {
   const TAction &a = *S.Actions[static_cast<std::size_t>(ui->Actions->currentIndex() + 1)];
   const QSignalBlocker quiet(ui->BeginTime);
   ui->BeginTime->clear();
-  if (a.StartFrom < a.StartTo) {
-    for (int h = a.StartFrom; h <= a.StartTo; ++h)
-      ui->BeginTime->addItem(QString::number(h));
-  } else {
-    for (int h = a.StartFrom; h <= 23; ++h)
-      ui->BeginTime->addItem(QString::number(h));
-    for (int h = 0; h <= a.StartTo; ++h)
-      ui->BeginTime->addItem(QString::number(h));
-  }
+  for (int i = 0; i < a.PlanStartCount(); ++i)
+    ui->BeginTime->addItem(QString::number(a.PlanStartHour(i)));
   ui->BeginTime->setCurrentIndex(0);
 }
 

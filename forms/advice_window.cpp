@@ -33,8 +33,7 @@ QString OutlookText(const QString &title, const TForecast &f) {
 } // namespace
 
 TFAdvice::TFAdvice(const TStudent &s, TAdviceRequest request, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      Request(request) {
+    : QDialog(parent, DialogFlags), Request(request) {
   Start.AssignGame(s);
   setObjectName(QStringLiteral("TFAdvice"));
   setWindowTitle(QStringLiteral("Подобрать план"));

@@ -20,6 +20,7 @@
 
 #include "QoClasses.h"
 #include "accessibility.h"
+#include "alarm.h"
 #include "look.h"
 #include "ui_forecast_window.h"
 
@@ -131,9 +132,7 @@ void SetChart(QChartView *view, QChart *chart) {
 } // namespace
 
 TFForecast::TFForecast(TStudent &s, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
-      S(s), ui(std::make_unique<Ui::TFForecast>()) {
+    : QDialog(parent, FixedDialogFlags), S(s), ui(std::make_unique<Ui::TFForecast>()) {
   ui->setupUi(this);
   setModal(false);
   setFont(SansFont(11));
@@ -328,14 +327,14 @@ void TFForecast::Present(const TForecast &f) {
   const auto points = static_cast<qsizetype>(f.Spread.size());
   for (std::size_t i = 0; i < VitalCount; ++i)
     ShowSpread(f, i, FLow[i], FMedian[i], FHigh[i]);
-  FAlarm->replace({QPointF(0, 30), QPointF(f.Hours, 30)});
+  FAlarm->replace({QPointF(0, Alarm::Threshold), QPointF(f.Hours, Alarm::Threshold)});
   // A student whose levels all stay above the alarm gets the room beneath it for his lines, so
   // that they can be told apart; the alarm line is then the chart's floor.
   bool aboveAlarm = true;
   for (const auto &hour : f.Spread)
     for (std::size_t i = 0; i < VitalCount; ++i)
-      aboveAlarm = aboveAlarm && hour[i].P10 >= 30;
-  FLevels->setRange(aboveAlarm ? 30 : 0, 100);
+      aboveAlarm = aboveAlarm && hour[i].P10 >= Alarm::Threshold;
+  FLevels->setRange(aboveAlarm ? Alarm::Threshold : 0, 100);
   FLevels->setTickCount(aboveAlarm ? 8 : 6);
 
   std::array<QList<QPointF>, VitalCount + 1> layers;
@@ -472,7 +471,7 @@ bool TFForecast::eventFilter(QObject *watched, QEvent *event) {
 
 void TFForecast::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
-  if (event->spontaneous() || std::exchange(FPutAway, false))
+  if (!FTrayReturn.Opening(*event))
     return;
   if (FStale)
     Request();
@@ -481,6 +480,5 @@ void TFForecast::showEvent(QShowEvent *event) {
 void TFForecast::hideEvent(QHideEvent *event) {
   QDialog::hideEvent(event);
   FVerdict.clear();
-  if (!event->spontaneous())
-    FPutAway = parentWidget() && parentWidget()->window()->isMinimized();
+  FTrayReturn.Hidden(*this, *event);
 }

@@ -12,6 +12,7 @@
 #include "forecast.h"
 #include "forecast_module.h"
 #include "forecast_runner.h"
+#include "taskbar.h"
 
 class QAreaSeries;
 class QCategoryAxis;
@@ -80,7 +81,7 @@ private:
   TForecast FShown;
   unsigned FSerial = 0; // of the latest request; older results are dropped
   bool FStale = true;   // the student changed while the window was hidden
-  bool FPutAway = false;
+  TTrayReturn FTrayReturn;
   TAnnouncer *FAnnouncer = nullptr;
   QString FVerdict; // of the forecast on show, while the window is open
 

@@ -52,10 +52,7 @@ https://quillo.example.org/ — мы будем очень благодарны.
 Поздравляю!
 Если вы дочитали до этого места, у вас есть все шансы успешно играть в Quillo.)");
 
-TFHelp::TFHelp(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      ui(new Ui::TFHelp) {
+TFHelp::TFHelp(QWidget *parent) : QDialog(parent, BoxFlags), ui(std::make_unique<Ui::TFHelp>()) {
   ui->setupUi(this);
   ui->Memo1->setAccessibleName(windowTitle());
   setFont(SansFont(11));
@@ -68,7 +65,7 @@ TFHelp::TFHelp(QWidget *parent)
   connect(ui->Button1, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-TFHelp::~TFHelp() { delete ui; }
+TFHelp::~TFHelp() = default;
 
 void TFHelp::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
 namespace Ui {
 class TFHelp;
@@ -20,5 +21,5 @@ protected:
   void showEvent(QShowEvent *event) override;
 
 private:
-  Ui::TFHelp *ui;
+  std::unique_ptr<Ui::TFHelp> ui;
 };

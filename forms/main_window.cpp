@@ -19,6 +19,7 @@
 #include "accessibility.h"
 #include "action_panel.h"
 #include "add_action_dialog.h"
+#include "alarm.h"
 #include "desktop_notification.h"
 #include "file_dialog.h"
 #include "forecast_module.h"
@@ -44,34 +45,6 @@ namespace {
 
 const QString kFilter = QStringLiteral("Файл Квилло (*.qo)");
 
-// The picture of each action, by action number.
-constexpr const char *kPictures[24] = {
-    nullptr,
-    "big/love.jpg",
-    "big/love.jpg",
-    "big/love.jpg",
-    "big/love.jpg",
-    "big/love.jpg",
-    "big/love.jpg",
-    "big/raznoe.jpg",
-    "big/raznoe.jpg",
-    "big/son_b.jpg",
-    "big/raznoe.jpg",
-    "big/uchoba.jpg",
-    "big/uchoba.jpg",
-    "big/tyapnut.jpg",
-    "big/tyapnut.jpg",
-    "big/tyapnut.jpg",
-    "big/halava_big.jpg",
-    "big/halava_big.jpg",
-    "big/halava_big.jpg",
-    "big/halava_big.jpg",
-    "big/dengi.jpg",
-    "big/dengi.jpg",
-    "big/dengi.jpg",
-    "big/uchoba.jpg",
-};
-
 QString FromModel(const std::string &utf8) { return QString::fromStdString(utf8); }
 
 std::string ToFileName(const QString &name) { return QFile::encodeName(name).toStdString(); }
@@ -95,9 +68,7 @@ QString WithSaveExtension(const QString &fileName) {
 TFMain::TFMain(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::TFMain>()) {
   ui->setupUi(this);
   InstallKeyboardRules();
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
+  setWindowFlags(MainWindowFlags);
   SetUpLook();
   NameForScreenReaders();
 
@@ -105,9 +76,9 @@ TFMain::TFMain(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
   Timer1->setInterval(1000);
   connect(Timer1, &QTimer::timeout, this, &TFMain::OnHourTimer);
 
-  TrayIcon1 = new TTrayIcon(this);
-  TrayIcon1->SetHint(QStringLiteral("Квилло"));
-  connect(TrayIcon1, &TTrayIcon::Activated, this, &TFMain::Restore);
+  Tray = new TTrayIcon(this);
+  Tray->SetHint(QStringLiteral("Квилло"));
+  connect(Tray, &TTrayIcon::Activated, this, &TFMain::Restore);
 
   OpenD.Choose = [this](const QString &proposal) {
     return ChooseFile(this, false, proposal, kFilter);
@@ -166,13 +137,9 @@ void TFMain::SetUpLook() {
 
 // Every control reads as what it shows; the laid-down texts and places stay as they are.
 void TFMain::NameForScreenReaders() {
-  const std::pair<TGauge *, const char *> gauges[] = {{ui->GHappy, "Настрой"},
-                                                      {ui->GFood, "Жрачка"},
-                                                      {ui->GBeer, "Пиво"},
-                                                      {ui->GHmm, "Хм..."},
-                                                      {ui->GHealth, "Здоровье"}};
-  for (const auto &[gauge, name] : gauges)
-    gauge->setAccessibleName(QString::fromUtf8(name));
+  TGauge *const gauges[] = {ui->GHappy, ui->GFood, ui->GBeer, ui->GHmm, ui->GHealth};
+  for (std::size_t i = 0; i < std::size(gauges); ++i)
+    gauges[i]->setAccessibleName(QString::fromUtf8(Vitals[i].Name));
   const std::pair<QLabel *, const char *> readouts[] = {
       {ui->lknowledge, "Знания"}, {ui->lwas, "Был"},         {ui->llectsleep, "Спал"},
       {ui->llections, "Прошло"},  {ui->lmoney, "Есть"},      {ui->ldolg, "Долг"},
@@ -246,21 +213,21 @@ void TFMain::BuildMenus() {
   item(n4, "N5", QStringLiteral("О программе"), &TFMain::ShowAbout);
   item(n4, "N7", QStringLiteral("Помощь"), &TFMain::ShowHelp, Qt::Key_F1);
 
-  PopupMenu1 = new QMenu(this);
-  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  QMenu *n24 = submenu(PopupMenu1, "N24", QStringLiteral("Действия"));
+  TrayMenu = new QMenu(this);
+  TrayMenu->setObjectName(QStringLiteral("TrayMenu"));
+  QMenu *n24 = submenu(TrayMenu, "N24", QStringLiteral("Действия"));
   item(n24, "N25", QStringLiteral("Планирование"), &TFMain::ShowPlan);
   item(n24, "ForecastPopupItem", QStringLiteral("Прогноз"), &TFMain::ShowForecast);
   separator(n24, "N26");
   item(n24, "N27", QStringLiteral("Таблица рейтингов"), &TFMain::ShowRatingTable);
   item(n24, "N28", QStringLiteral("Зачетка"), &TFMain::ShowRecordBook);
-  separator(PopupMenu1, "N29");
-  item(PopupMenu1, "N12", QStringLiteral("Опции"), &TFMain::ShowOptions);
-  separator(PopupMenu1, "N15");
-  item(PopupMenu1, "N13", QStringLiteral("О программе"), &TFMain::ShowAbout);
-  item(PopupMenu1, "N17", QStringLiteral("Помощь"), &TFMain::ShowHelp);
-  separator(PopupMenu1, "N16");
-  item(PopupMenu1, "N18", QStringLiteral("Выход"), &TFMain::Quit);
+  separator(TrayMenu, "N29");
+  item(TrayMenu, "N12", QStringLiteral("Опции"), &TFMain::ShowOptions);
+  separator(TrayMenu, "N15");
+  item(TrayMenu, "N13", QStringLiteral("О программе"), &TFMain::ShowAbout);
+  item(TrayMenu, "N17", QStringLiteral("Помощь"), &TFMain::ShowHelp);
+  separator(TrayMenu, "N16");
+  item(TrayMenu, "N18", QStringLiteral("Выход"), &TFMain::Quit);
 
   // One checkable item in both menus, so that both always show the same state.
   PauseAction = new QAction(QStringLiteral("Пауза"), this);
@@ -272,15 +239,15 @@ void TFMain::BuildMenus() {
   connect(PauseAction, &QAction::triggered, this, &TFMain::TogglePause);
   n2->addSeparator();
   n2->addAction(PauseAction);
-  PopupMenu1->addSeparator();
-  PopupMenu1->addAction(PauseAction);
-  TrayIcon1->SetPopupMenu(PopupMenu1);
+  TrayMenu->addSeparator();
+  TrayMenu->addAction(PauseAction);
+  Tray->SetPopupMenu(TrayMenu);
 }
 
 void TFMain::CreateStudent() {
   FStudent = std::make_unique<TStudent>();
-  FKeeper = std::make_unique<TDayKeeper>();
-  FKeeper->Rating.LoadRating(FKeeper->RatingName);
+  FDayChange = std::make_unique<TDayChange>();
+  FDayChange->Rating.LoadRating(FDayChange->RatingName);
   TStudent &s = *FStudent;
   s.CreateActions();
   s.HourSeconds = 3;
@@ -298,16 +265,16 @@ void TFMain::CreateStudent() {
     Notifier->Withdraw();
     TellPlayer(FromModel(cause));
   };
-  FKeeper->Hooks.SessionBegins = [this] { TellPlayer(QStringLiteral("Началась сессия")); };
-  FKeeper->Hooks.Info = [this](const std::string &text) { ShowInfo(this, FromModel(text)); };
-  FKeeper->Hooks.Error = [this](const std::string &text) { ShowError(this, FromModel(text)); };
-  FKeeper->Hooks.ShowResults = [this] {
+  FDayChange->Hooks.SessionBegins = [this] { TellPlayer(QStringLiteral("Началась сессия")); };
+  FDayChange->Hooks.Info = [this](const std::string &text) { ShowInfo(this, FromModel(text)); };
+  FDayChange->Hooks.Error = [this](const std::string &text) { ShowError(this, FromModel(text)); };
+  FDayChange->Hooks.ShowResults = [this] {
     if (!FResult)
       return;
     FAnnouncer->Announce(FResult->Summary());
     FResult->exec();
   };
-  FKeeper->Hooks.ShowRating = [this] {
+  FDayChange->Hooks.ShowRating = [this] {
     if (FRating)
       FRating->exec();
   };
@@ -353,13 +320,13 @@ void TFMain::CreateWindows() {
   if (FAct)
     return;
   TStudent &s = *FStudent;
-  TStartLinks links;
-  links.ChooseOpenFile = [this] { return OpenD.Execute() ? OpenD.FileName : QString(); };
-  links.OpenDHasFileName = [this] { return !OpenD.FileName.isEmpty(); };
-  links.ShowMain = [this] { show(); };
-  links.UpdateMainCaption = [this] { SetStudentCaption(); };
-  links.ShowError = [this](const QString &text) { ShowError(FStart, text); };
-  FStart = new TFStart(s, std::move(links), this);
+  TStartHooks hooks;
+  hooks.ChooseOpenFile = [this] { return OpenD.Execute() ? OpenD.FileName : QString(); };
+  hooks.OpenDHasFileName = [this] { return !OpenD.FileName.isEmpty(); };
+  hooks.ShowMain = [this] { show(); };
+  hooks.UpdateMainCaption = [this] { SetStudentCaption(); };
+  hooks.ShowError = [this](const QString &text) { ShowError(FStart, text); };
+  FStart = new TFStart(s, std::move(hooks), this);
   FOptions = new TFOptions(s, Settings, this);
   FAct = new TFAct(s, this);
   FAbout = new TFAbout(this);
@@ -371,10 +338,10 @@ void TFMain::CreateWindows() {
   connect(FPlan, &TFPlan::ForecastWanted, this, &TFMain::ShowForecast);
   connect(FAct, &TFAct::ActionStarted, this, &TFMain::RefreshForecast);
   FResult = new TFResult(s, this);
-  FRating = new TFRating(FKeeper->Rating, this);
+  FRating = new TFRating(FDayChange->Rating, this);
   FZachetka = new TFZachetka(s, this);
   FHelp = new TFHelp(this);
-  TrayIcon1->Show();
+  Tray->Show();
   // Into the tray when minimised, the other windows with it.
   new TTaskbarHider(this);
 }
@@ -471,13 +438,13 @@ void TFMain::ShowFileError(const std::exception &e) { ShowError(this, FromModel(
 // Status display ---------------------------------------------------------------------------
 
 void TFMain::ShowState(TStudent &Sender) {
-  if (Sender.State < 1 || Sender.State > 23)
+  if (Sender.State < 1 || Sender.State > Act::Count)
     return;
   const auto n = static_cast<std::size_t>(Sender.State);
   if (!Sender.Actions[n])
     return;
   ShowStateText(FromModel(Sender.Actions[n]->StateText.Utf8()));
-  ShowPicture(kPictures[n]);
+  ShowPicture(ActionPicture(Sender.State));
 }
 
 void TFMain::ShowAltState(TStudent &Sender) { ShowStateText(FromModel(Sender.AltState.Utf8())); }
@@ -497,26 +464,21 @@ void TFMain::ShowHour(TStudent &Sender) {
   for (const std::int32_t v : levels)
     numbers << QString::number(v);
   const QString lineBreak = QStringLiteral("\n\r");
-  TrayIcon1->SetHint(QStringLiteral("Студент ") + FromModel(Sender.Name.Utf8()) + lineBreak +
-                     ui->State->text() + lineBreak + numbers.join(QLatin1Char('/')));
+  Tray->SetHint(QStringLiteral("Студент ") + FromModel(Sender.Name.Utf8()) + lineBreak +
+                ui->State->text() + lineBreak + numbers.join(QLatin1Char('/')));
 
-  if (TrayIcon1->Animate()) {
-    if (Sender.Sound != 0)
-      Sounds.Play(TEventSound::Alarm);
-    for (const std::int32_t v : levels)
-      if (v > 30)
-        TrayIcon1->SetAnimate(false);
-  } else {
-    for (const std::int32_t v : levels)
-      if (v <= 30)
-        TrayIcon1->SetAnimate(true);
-    if (TrayIcon1->Animate())
-      Restore();
-  }
+  const bool was = Tray->Animate();
+  if (was && Sender.Sound != 0)
+    Sounds.Play(TEventSound::Alarm);
+  const bool on = Alarm::NextOn(was, levels);
+  if (on != was)
+    Tray->SetAnimate(on);
+  if (on && !was)
+    Restore();
   AnnounceAlarm(levels);
   ShowAlarmNotice(levels);
   if (FAct)
-    FAct->ShowStartWindows();
+    FAct->ShowStartHours();
 }
 
 // "Тревога: Пиво 30%, Здоровье 12%"; empty when no level is at 30 or under.
@@ -524,7 +486,7 @@ QString TFMain::AlarmText(const std::int32_t (&levels)[5]) const {
   const TGauge *gauges[] = {ui->GHappy, ui->GFood, ui->GBeer, ui->GHmm, ui->GHealth};
   QStringList low;
   for (std::size_t i = 0; i < 5; ++i)
-    if (levels[i] <= 30)
+    if (Alarm::IsLow(levels[i]))
       low << gauges[i]->accessibleName() + QLatin1Char(' ') + QString::number(levels[i]) +
                  QLatin1Char('%');
   return low.isEmpty() ? QString() : QStringLiteral("Тревога: ") + low.join(QStringLiteral(", "));
@@ -535,7 +497,7 @@ QString TFMain::AlarmText(const std::int32_t (&levels)[5]) const {
 void TFMain::AnnounceAlarm(const std::int32_t (&levels)[5]) {
   unsigned low = 0, critical = 0;
   for (std::size_t i = 0; i < 5; ++i) {
-    if (levels[i] <= 30)
+    if (Alarm::IsLow(levels[i]))
       low |= 1u << i;
     if (levels[i] <= 10)
       critical |= 1u << i;
@@ -559,7 +521,7 @@ void TFMain::ShowAlarmNotice(const std::int32_t (&levels)[5]) {
 
 void TFMain::Gauge(TGauge *g, std::int32_t level) {
   g->SetProgress(level);
-  g->SetForeColor(level >= 31 ? QColor(0x00, 0x00, 0xFF) : QColor(0xFF, 0x00, 0x00));
+  g->SetForeColor(Alarm::IsLow(level) ? QColor(0xFF, 0x00, 0x00) : QColor(0x00, 0x00, 0xFF));
 }
 
 void TFMain::ShowHappy(TStudent &Sender) { Gauge(ui->GHappy, Sender.Happy); }
@@ -583,7 +545,7 @@ void TFMain::OnNewDay(TStudent &Sender) {
   if (Sender.Day != SessionDay)
     ShowDayLabels(Sender);
   try {
-    FKeeper->ChangeDay(Sender);
+    FDayChange->ChangeDay(Sender);
   } catch (const std::exception &e) {
     // The day change also runs inside a load: nothing may escape into it.
     ShowFileError(e);
@@ -710,7 +672,7 @@ void TFMain::NewGame() {
   TStudent &s = *FStudent;
   Timer1->stop();
   // The new game's automatic saves replace the career autosave.qo holds: it goes to backups/.
-  FKeeper->BackupPending = true;
+  FDayChange->BackupPending = true;
   // The clock set back still shows the old student's levels: their alarm is not the new one's.
   FQuiet = true;
   s.SetDay(0);
@@ -735,13 +697,13 @@ void TFMain::OpenGame() {
   if (!OpenD.Execute())
     return;
   // The load's own day change writes the automatic save over the career it held.
-  const bool pending = FKeeper->BackupPending;
-  FKeeper->BackupPending = true;
+  const bool pending = FDayChange->BackupPending;
+  FDayChange->BackupPending = true;
   // The opened student's alarm is his own, told as his levels come in.
   const unsigned spoken = FSpokenAlarm;
   ForgetAnnouncements();
   if (!Load(OpenD.FileName)) {
-    FKeeper->BackupPending = pending;
+    FDayChange->BackupPending = pending;
     FSpokenAlarm = spoken;
     return;
   }
@@ -789,7 +751,7 @@ void TFMain::SetPaused(bool on) {
     FAnnouncer->Announce(on ? QStringLiteral("Пауза") : QStringLiteral("Игра продолжается"));
   FPaused = on;
   PauseAction->setChecked(on);
-  TrayIcon1->SetPaused(on);
+  Tray->SetPaused(on);
   SetStudentCaption();
 }
 
@@ -855,7 +817,7 @@ void TFMain::closeEvent(QCloseEvent *event) {
   event->accept();
   Timer1->stop();
   Notifier->Withdraw();
-  TrayIcon1->Hide();
+  Tray->Hide();
   QCoreApplication::quit();
 }
 
@@ -870,4 +832,4 @@ bool TFMain::eventFilter(QObject *watched, QEvent *event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-void TFMain::contextMenuEvent(QContextMenuEvent *event) { PopupMenu1->popup(event->globalPos()); }
+void TFMain::contextMenuEvent(QContextMenuEvent *event) { TrayMenu->popup(event->globalPos()); }

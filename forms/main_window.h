@@ -1,5 +1,5 @@
 // The main window: the student at a glance, the game clock, the tray icon with its alarm, the
-// menus and the game file commands. It owns the one student and the day keeper (calendar,
+// menus and the game file commands. It owns the one student and the day change (calendar,
 // exam session, rating table) and creates the other windows.
 #pragma once
 
@@ -59,7 +59,7 @@ public:
   ~TFMain() override;
 
   TStudent &Student() { return *FStudent; }
-  TDayKeeper &Keeper() { return *FKeeper; }
+  TDayChange &DayChange() { return *FDayChange; }
 
   // At start-up: shows the main window and returns once it is painted, before anything its
   // first paint does not need is made; input waits until then.
@@ -125,8 +125,8 @@ public:
   TFileDialog SaveD;
   bool StartShown = false;
   QTimer *Timer1 = nullptr;
-  TTrayIcon *TrayIcon1 = nullptr;
-  QMenu *PopupMenu1 = nullptr;
+  TTrayIcon *Tray = nullptr;
+  QMenu *TrayMenu = nullptr;
   // What a screen reader was last told to speak (the alarm, a death, the session's results).
   QString Announcement() const;
   QAction *PauseAction = nullptr; // "Пауза", at the end of the pop-up menu and of "Опции"
@@ -197,7 +197,7 @@ private:
 
   std::unique_ptr<Ui::TFMain> ui;
   std::unique_ptr<TStudent> FStudent;
-  std::unique_ptr<TDayKeeper> FKeeper;
+  std::unique_ptr<TDayChange> FDayChange;
   TAnnouncer *FAnnouncer = nullptr;
   unsigned FSpokenAlarm = 0; // the low levels last announced, and those at 10 or less
   bool FQuiet = false;       // a new game is being set up: nothing of it is announced

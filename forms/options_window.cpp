@@ -6,58 +6,14 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QShowEvent>
-#include <QToolButton>
 
 #include "look.h"
 #include "ui_options_window.h"
 
-TUpDown::TUpDown(QWidget *parent)
-    : QWidget(parent), FUp(new QToolButton(this)), FDown(new QToolButton(this)) {
-  FUp->setObjectName("up");
-  FDown->setObjectName("down");
-  FUp->setAccessibleName(QStringLiteral("Больше"));
-  FDown->setAccessibleName(QStringLiteral("Меньше"));
-  FUp->setArrowType(Qt::UpArrow);
-  FDown->setArrowType(Qt::DownArrow);
-  for (QToolButton *b : {FUp, FDown}) {
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setAutoRepeat(true);
-  }
-  connect(FUp, &QToolButton::clicked, this, [this] { Step(1); });
-  connect(FDown, &QToolButton::clicked, this, [this] { Step(-1); });
-}
-
-void TUpDown::SetRange(int min, int max) {
-  FMin = min;
-  FMax = std::max(min, max);
-  FPosition = std::clamp(FPosition, FMin, FMax);
-}
-
-void TUpDown::SetPosition(int position) { FPosition = std::clamp(position, FMin, FMax); }
-
-void TUpDown::Step(int delta) {
-  if (FAssociate) {
-    bool ok = false;
-    const int typed = FAssociate->text().toInt(&ok, 10);
-    if (ok)
-      FPosition = std::clamp(typed, FMin, FMax);
-  }
-  FPosition = std::clamp(FPosition + delta, FMin, FMax);
-  if (FAssociate)
-    FAssociate->setText(QString::number(FPosition));
-}
-
-void TUpDown::resizeEvent(QResizeEvent *event) {
-  QWidget::resizeEvent(event);
-  const int half = height() / 2;
-  FUp->setGeometry(0, 0, width(), half);
-  FDown->setGeometry(0, half, width(), height() - half);
-}
-
 TFOptions::TFOptions(TStudent &s, TProgramSettings &settings, QWidget *parent)
     : QWidget(parent,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      Student(s), Settings(settings), ui(new Ui::TFOptions) {
+      S(s), Settings(settings), ui(std::make_unique<Ui::TFOptions>()) {
   ui->setupUi(this);
   ui->ek->setAccessibleName(QStringLiteral("Час студента, сек."));
   setFont(SansFont(11));
@@ -76,11 +32,11 @@ TFOptions::TFOptions(TStudent &s, TProgramSettings &settings, QWidget *parent)
   connect(ui->bApply, &QPushButton::clicked, this, &TFOptions::ApplyOptions);
 }
 
-TFOptions::~TFOptions() { delete ui; }
+TFOptions::~TFOptions() = default;
 
 void TFOptions::showEvent(QShowEvent *event) {
   QWidget::showEvent(event);
-  if (!event->spontaneous() && !std::exchange(FPutAway, false)) {
+  if (FTrayReturn.Opening(*event)) {
     CentreOnScreen(*this);
     ShowStudentsOptions();
   }
@@ -90,8 +46,7 @@ void TFOptions::showEvent(QShowEvent *event) {
 // and typed so far stays.
 void TFOptions::hideEvent(QHideEvent *event) {
   QWidget::hideEvent(event);
-  if (!event->spontaneous())
-    FPutAway = parentWidget() && parentWidget()->window()->isMinimized();
+  FTrayReturn.Hidden(*this, *event);
 }
 
 bool TFOptions::eventFilter(QObject *watched, QEvent *event) {
@@ -107,9 +62,9 @@ bool TFOptions::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void TFOptions::ShowStudentsOptions() {
-  ui->AutoSave->setChecked(Student.AutoSave == 1);
-  ui->IsSound->setChecked(Student.Sound == 1);
-  ui->ek->setText(QString::number(Student.HourSeconds));
+  ui->AutoSave->setChecked(S.AutoSave == 1);
+  ui->IsSound->setChecked(S.Sound == 1);
+  ui->ek->setText(QString::number(S.HourSeconds));
   ui->MesTray->setChecked(Settings.TrayMessages);
 }
 
@@ -117,12 +72,12 @@ void TFOptions::ApplyOptions() {
   bool ok = false;
   const int seconds = ui->ek->text().toInt(&ok, 10);
   if (!ok) {
-    ui->ek->setText(QString::number(Student.HourSeconds));
+    ui->ek->setText(QString::number(S.HourSeconds));
     return;
   }
-  Student.AutoSave = ui->AutoSave->isChecked() ? 1 : 0;
-  Student.Sound = ui->IsSound->isChecked() ? 1 : 0;
-  Student.HourSeconds = seconds;
+  S.AutoSave = ui->AutoSave->isChecked() ? 1 : 0;
+  S.Sound = ui->IsSound->isChecked() ? 1 : 0;
+  S.HourSeconds = seconds;
   if (Settings.TrayMessages != ui->MesTray->isChecked()) {
     Settings.TrayMessages = ui->MesTray->isChecked();
     Settings.Save();

@@ -4,39 +4,16 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 #include "QoClasses.h"
 #include "program_settings.h"
+#include "taskbar.h"
+#include "up_down.h"
 
-class QLineEdit;
-class QToolButton;
 namespace Ui {
 class TFOptions;
 }
-
-// Up and down arrows attached to a one-line edit. Each step starts from the number in the edit
-// (or from the last position when the edit holds none), stays within the range without
-// wrapping and writes the result back. What is typed into the edit is not held to the range.
-class TUpDown : public QWidget {
-  Q_OBJECT
-
-public:
-  explicit TUpDown(QWidget *parent = nullptr);
-
-  void SetAssociate(QLineEdit *edit) { FAssociate = edit; }
-  void SetRange(int min, int max);
-  int Position() const { return FPosition; }
-  void SetPosition(int position);
-  void Step(int delta);
-
-protected:
-  void resizeEvent(QResizeEvent *event) override;
-
-private:
-  QLineEdit *FAssociate = nullptr;
-  int FMin = 0, FMax = 100, FPosition = 0;
-  QToolButton *FUp, *FDown;
-};
 
 class TFOptions : public QWidget {
   Q_OBJECT
@@ -56,8 +33,8 @@ protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-  TStudent &Student;
+  TStudent &S;
   TProgramSettings &Settings;
-  Ui::TFOptions *ui;
-  bool FPutAway = false; // hidden into the tray with the main window, to come back as it was
+  std::unique_ptr<Ui::TFOptions> ui;
+  TTrayReturn FTrayReturn;
 };

@@ -2,15 +2,11 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QChildEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QShowEvent>
 #include <QSignalBlocker>
-#include <QStyleOptionTab>
-#include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QUndoStack>
@@ -24,188 +20,6 @@
 #include "message_boxes.h"
 #include "tip_window.h"
 #include "ui_plan_window.h"
-
-// ---------------------------------------------------------------------------------------------
-// TPlanTabs
-
-namespace {
-constexpr int kEdge = 2;    // room beside the tabs and above the top row
-constexpr int kPadding = 8; // either side of a tab's text
-constexpr int kPageMargin = 2;
-} // namespace
-
-TPlanTabs::TPlanTabs(QWidget *parent) : QWidget(parent) {
-  InstallAccessible();
-  setFocusPolicy(Qt::StrongFocus);
-}
-
-int TPlanTabs::addTab(const QString &text) {
-  FTabs << text;
-  if (FCurrent < 0)
-    FCurrent = 0;
-  Relayout();
-  return count() - 1;
-}
-
-void TPlanTabs::setCurrentIndex(int index) {
-  if (index < 0 || index >= count() || index == FCurrent)
-    return;
-  FCurrent = index;
-  Relayout();
-  AnnounceChosenTab();
-  emit currentChanged(index);
-}
-
-QRect TPlanTabs::tabRect(int index) const { return FRects.value(index); }
-
-int TPlanTabs::RowHeight() const { return fontMetrics().height() + 8; }
-
-QRect TPlanTabs::pageRect() const {
-  const int overlap = style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, this);
-  const int top = kEdge + static_cast<int>(FRows.size()) * RowHeight() - overlap;
-  return QRect(0, top, width(), height() - top);
-}
-
-void TPlanTabs::Relayout() {
-  const QFontMetrics fm = fontMetrics();
-  const int avail = width() - 2 * kEdge;
-  QList<int> widths;
-  for (const QString &t : FTabs)
-    widths << fm.horizontalAdvance(t) + 2 * kPadding;
-
-  FRows.clear();
-  QList<int> row;
-  int used = 0;
-  for (int i = 0; i < count(); ++i) {
-    if (!row.isEmpty() && used + widths[i] > avail) {
-      FRows << row;
-      row.clear();
-      used = 0;
-    }
-    row << i;
-    used += widths[i];
-  }
-  if (!row.isEmpty())
-    FRows << row;
-
-  // The row holding the chosen tab moves next to the page; the others keep their order.
-  int chosenRow = 0;
-  for (int r = 0; r < FRows.size(); ++r)
-    if (FRows[r].contains(FCurrent))
-      chosenRow = r;
-  QList<QList<int>> order;
-  for (int k = 1; k <= FRows.size(); ++k)
-    order << FRows[(chosenRow + k) % FRows.size()];
-  FRows = order;
-
-  FRects = QList<QRect>(count());
-  const int h = RowHeight();
-  for (int r = 0; r < FRows.size(); ++r) {
-    int natural = 0;
-    for (int i : FRows[r])
-      natural += widths[i];
-    // Several rows are stretched to the full width, as a multi-row tab control does.
-    const int extra = FRows.size() > 1 ? std::max(avail - natural, 0) : 0;
-    int x = kEdge;
-    for (int k = 0; k < FRows[r].size(); ++k) {
-      const int i = FRows[r][k];
-      const int n = static_cast<int>(FRows[r].size());
-      const int w = widths[i] + extra / n + (k < extra % n ? 1 : 0);
-      FRects[i] = QRect(x, kEdge + r * h, w, h);
-      x += w;
-    }
-  }
-
-  const QRect inner = pageRect().adjusted(kPageMargin, kPageMargin, -kPageMargin, -kPageMargin);
-  for (QObject *o : children())
-    if (auto *w = qobject_cast<QWidget *>(o); w && !w->isWindow())
-      w->setGeometry(inner);
-  update();
-}
-
-void TPlanTabs::paintEvent(QPaintEvent *) {
-  QStylePainter p(this);
-  QStyleOptionTabWidgetFrame frame;
-  frame.initFrom(this);
-  frame.shape = QTabBar::RoundedNorth;
-  frame.rect = pageRect();
-  frame.selectedTabRect = tabRect(FCurrent);
-  p.drawPrimitive(QStyle::PE_FrameTabWidget, frame);
-
-  auto drawTab = [&](const QList<int> &row, int k) {
-    const int i = row[k];
-    QStyleOptionTab opt;
-    opt.initFrom(this);
-    opt.shape = QTabBar::RoundedNorth;
-    opt.rect = FRects[i];
-    opt.text = FTabs[i];
-    const int n = static_cast<int>(row.size());
-    opt.position = n == 1       ? QStyleOptionTab::OnlyOneTab
-                   : k == 0     ? QStyleOptionTab::Beginning
-                   : k == n - 1 ? QStyleOptionTab::End
-                                : QStyleOptionTab::Middle;
-    const int chosenAt = static_cast<int>(row.indexOf(FCurrent));
-    opt.selectedPosition = chosenAt < 0        ? QStyleOptionTab::NotAdjacent
-                           : chosenAt == k - 1 ? QStyleOptionTab::PreviousIsSelected
-                           : chosenAt == k + 1 ? QStyleOptionTab::NextIsSelected
-                                               : QStyleOptionTab::NotAdjacent;
-    if (i == FCurrent)
-      opt.state |= QStyle::State_Selected;
-    else
-      opt.state &= ~QStyle::State_HasFocus;
-    p.drawControl(QStyle::CE_TabBarTab, opt);
-  };
-  // The chosen tab last, so that it overlaps its neighbours and the page's edge.
-  for (const QList<int> &row : FRows)
-    for (int k = 0; k < row.size(); ++k)
-      if (row[k] != FCurrent)
-        drawTab(row, k);
-  for (const QList<int> &row : FRows)
-    if (const int k = static_cast<int>(row.indexOf(FCurrent)); k >= 0)
-      drawTab(row, k);
-}
-
-void TPlanTabs::mousePressEvent(QMouseEvent *event) {
-  for (int i = 0; i < count(); ++i)
-    if (FRects[i].contains(event->position().toPoint())) {
-      setCurrentIndex(i);
-      return;
-    }
-  QWidget::mousePressEvent(event);
-}
-
-void TPlanTabs::keyPressEvent(QKeyEvent *event) {
-  if (event->key() == Qt::Key_Left && FCurrent > 0)
-    setCurrentIndex(FCurrent - 1);
-  else if (event->key() == Qt::Key_Right && FCurrent < count() - 1)
-    setCurrentIndex(FCurrent + 1);
-  else
-    QWidget::keyPressEvent(event);
-}
-
-void TPlanTabs::resizeEvent(QResizeEvent *event) {
-  QWidget::resizeEvent(event);
-  Relayout();
-}
-
-void TPlanTabs::childEvent(QChildEvent *event) {
-  QWidget::childEvent(event);
-  if (event->type() == QEvent::ChildPolished)
-    Relayout();
-}
-
-void TPlanTabs::focusInEvent(QFocusEvent *event) {
-  QWidget::focusInEvent(event);
-  // After the focus event of the whole list that follows this one: the chosen tab is the last
-  // word, as when the arrows choose it.
-  QTimer::singleShot(0, this, &TPlanTabs::AnnounceChosenTab);
-}
-
-void TPlanTabs::changeEvent(QEvent *event) {
-  QWidget::changeEvent(event);
-  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-    Relayout();
-}
 
 // ---------------------------------------------------------------------------------------------
 // TFPlan
@@ -260,9 +74,8 @@ private:
 } // namespace
 
 TFPlan::TFPlan(TStudent &s, TFAddAction &add, TFTip &tip, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
-      S(s), Add(add), Tip(tip), ui(std::make_unique<Ui::TFPlan>()) {
+    : QDialog(parent, FixedDialogFlags), S(s), Add(add), Tip(tip),
+      ui(std::make_unique<Ui::TFPlan>()) {
   ui->setupUi(this);
   ui->StrGrid->setAccessibleName(QStringLiteral("План на день"));
   setModal(false);
@@ -373,7 +186,7 @@ int TFPlan::SelectedRow() const { return ui->StrGrid->currentRow() + 1; }
 void TFPlan::SelectRow(int row) { ui->StrGrid->setCurrentCell(row - 1, 0); }
 
 QString TFPlan::Caption(int action) const {
-  if (action < 1 || action > 23 || !S.Actions[static_cast<std::size_t>(action)])
+  if (action < 1 || action > Act::Count || !S.Actions[static_cast<std::size_t>(action)])
     return {};
   return QString::fromStdString(S.Actions[static_cast<std::size_t>(action)]->Caption.Utf8());
 }
@@ -381,37 +194,19 @@ QString TFPlan::Caption(int action) const {
 int TFPlan::StrToHour(const QString &text) { return text.section(':', 0, 0).trimmed().toInt(); }
 
 void TFPlan::ShowTable() {
-  const int p = ui->TC->currentIndex();
   const int d = ShownDay();
-  const auto day = [this](int i) -> const auto & { return S.Plan[static_cast<std::size_t>(i)]; };
 
   for (int row = 1; row < RowCount(); ++row)
     for (int col = 0; col < 3; ++col)
       SetCell(col, row, QString());
+
+  FRows = S.DayRows(d);
   int r = 1;
-
-  FCarriedFrom = -1;
-  for (int i = 1; i <= 23; ++i) {
-    const TPlanCell c = day(p)[static_cast<std::size_t>(i)];
-    if (c.Action != 0 && i + c.Hours > 24) {
-      SetCell(0, 1, "0:00");
-      SetCell(1, 1, QString::number(i + c.Hours - 24) + ":00");
-      SetCell(2, 1, Caption(c.Action));
-      SetRowCount(3);
-      r = 2;
-      FCarriedFrom = i;
-    }
-  }
-
-  for (int h = 0; h <= 23; ++h) {
-    const TPlanCell c = day(d)[static_cast<std::size_t>(h)];
-    if (c.Action == 0)
-      continue;
-    SetRowCount(r + 2);
-    SetCell(0, r, QString::number(h) + ":00");
-    SetCell(1, r,
-            h + c.Hours > 24 ? QStringLiteral("24:00") : QString::number(h + c.Hours) + ":00");
-    SetCell(2, r, Caption(c.Action));
+  for (const TDayRow &row : FRows) {
+    SetRowCount(row.StartDay == d ? r + 2 : 3);
+    SetCell(0, r, QString::number(row.From) + ":00");
+    SetCell(1, r, QString::number(row.To) + ":00");
+    SetCell(2, r, Caption(row.Action));
     ++r;
   }
 
@@ -426,8 +221,8 @@ void TFPlan::ShowTable() {
         it->setData(Qt::AccessibleTextRole, spoken[col]);
   }
 
-  SetBox(true, day(d)[23].Action == 9);
-  SetBox(false, day(d)[8].Action == 23);
+  SetBox(true, S.PlansNightSleep(d));
+  SetBox(false, S.PlansLectures(d));
   ui->cbGo->setEnabled(ui->TC->currentIndex() != 6);
   // Every change made in this window ends in a display; the forecast follows the plan from here.
   if (!(S.Plan == FSeenPlan)) {
@@ -457,7 +252,7 @@ void TFPlan::SetBox(bool sleep, bool ticked) {
 
 void TFPlan::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
-  if (event->spontaneous() || std::exchange(FPutAway, false))
+  if (!FTrayReturn.Opening(*event))
     return;
   CentreOnScreen(*this);
   ShowPlanAndTip();
@@ -467,8 +262,7 @@ void TFPlan::showEvent(QShowEvent *event) {
 // with it. Coming back is no new opening: no tip, no refill, the same place.
 void TFPlan::hideEvent(QHideEvent *event) {
   QDialog::hideEvent(event);
-  if (!event->spontaneous())
-    FPutAway = parentWidget() && parentWidget()->window()->isMinimized();
+  FTrayReturn.Hidden(*this, *event);
 }
 
 void TFPlan::ShowPlanAndTip() {
@@ -494,33 +288,28 @@ void TFPlan::AddEntry() {
 }
 
 // The row carried over from the day before reads "0:00", but its entry starts on that day, at
-// FCarriedFrom. "Удалить" and "На все дни недели" act on that entry as a whole: deleting removes
+// its own hour. "Удалить" and "На все дни недели" act on that entry as a whole: deleting removes
 // it from its start cell, and copying gives every day the same entry from the same hour. Acting
 // on the 0:00 continuation cell instead would leave a start cell whose hours are gone.
 void TFPlan::DeleteEntry() {
   const int row = SelectedRow();
-  if (row < 1 || Cell(0, row).isEmpty())
+  if (row < 1 || row > static_cast<int>(FRows.size()))
     return;
-  if (row == 1 && FCarriedFrom >= 0) {
-    const int p = ui->TC->currentIndex();
-    if (S.Plan[static_cast<std::size_t>(p)][static_cast<std::size_t>(FCarriedFrom)].Action != 0)
-      S.UnplanAction(p, FCarriedFrom);
-  } else {
-    S.UnplanAction(ShownDay(), StrToHour(Cell(0, row)));
-  }
+  const TDayRow &e = FRows[static_cast<std::size_t>(row - 1)];
+  // The carried entry is removed only while its start cell still starts one.
+  const bool carried = e.StartDay != ShownDay();
+  const auto day = static_cast<std::size_t>(e.StartDay);
+  if (!carried || S.Plan[day][static_cast<std::size_t>(e.StartHour)].Action != 0)
+    S.UnplanAction(e.StartDay, e.StartHour);
   ShowTable();
 }
 
 void TFPlan::CopyToAllDays() {
   const int row = SelectedRow();
-  if (row < 1 || Cell(0, row).isEmpty())
+  if (row < 1 || row > static_cast<int>(FRows.size()))
     return;
-  int from = ShownDay();
-  int h = StrToHour(Cell(0, row));
-  if (row == 1 && FCarriedFrom >= 0) {
-    from = ui->TC->currentIndex();
-    h = FCarriedFrom;
-  }
+  const int from = FRows[static_cast<std::size_t>(row - 1)].StartDay;
+  const int h = FRows[static_cast<std::size_t>(row - 1)].StartHour;
   for (int i = 0; i <= 6; ++i) {
     const TPlanCell c = S.Plan[static_cast<std::size_t>(from)][static_cast<std::size_t>(h)];
     // Only an entry is copied; a cell that no longer starts one (the plan changed since the
@@ -539,20 +328,12 @@ void TFPlan::ClearDay() {
 }
 
 void TFPlan::ToggleLectures() {
-  const int d = ShownDay();
-  if (ui->cbGo->isChecked())
-    S.PlanAction(d, 8, 23, S.Actions[23]->DefHours);
-  else if (S.Plan[static_cast<std::size_t>(d)][8].Action == 23)
-    S.UnplanAction(d, 8);
+  S.PlanLectures(ShownDay(), ui->cbGo->isChecked());
   ShowTable();
 }
 
 void TFPlan::ToggleNightSleep() {
-  const int d = ShownDay();
-  if (ui->cbSleep->isChecked())
-    S.PlanAction(d, 23, 9, S.Actions[9]->DefHours);
-  else if (S.Plan[static_cast<std::size_t>(d)][23].Action == 9)
-    S.UnplanAction(d, 23);
+  S.PlanNightSleep(ShownDay(), ui->cbSleep->isChecked());
   ShowTable();
 }
 

@@ -8,9 +8,12 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "adviser.h"
+#include "plan_tabs.h"
 #include "student.h"
+#include "taskbar.h"
 
 class QUndoStack;
 class TFAddAction;
@@ -20,48 +23,6 @@ class TAnnouncer;
 namespace Ui {
 class TFPlan;
 }
-
-// A tab control whose tabs wrap onto several rows, the row of the chosen tab next to the page,
-// as the plan's seven day names need in this width. Its child widget fills the page.
-class TPlanTabs : public QWidget {
-  Q_OBJECT
-
-public:
-  explicit TPlanTabs(QWidget *parent = nullptr);
-
-  int addTab(const QString &text);
-  int count() const { return static_cast<int>(FTabs.size()); }
-  QString tabText(int index) const { return FTabs.value(index); }
-  int currentIndex() const { return FCurrent; }
-  void setCurrentIndex(int index);
-  QRect tabRect(int index) const;
-  QRect pageRect() const;
-  int rowCount() const { return static_cast<int>(FRows.size()); }
-
-signals:
-  void currentChanged(int index);
-
-protected:
-  void paintEvent(QPaintEvent *event) override;
-  void mousePressEvent(QMouseEvent *event) override;
-  void keyPressEvent(QKeyEvent *event) override;
-  void resizeEvent(QResizeEvent *event) override;
-  void childEvent(QChildEvent *event) override;
-  void changeEvent(QEvent *event) override;
-  void focusInEvent(QFocusEvent *event) override;
-
-private:
-  // A screen reader reads the tabs as page tabs (plan_tabs_accessible.cpp).
-  static void InstallAccessible();
-  void AnnounceChosenTab();
-  void Relayout();
-  int RowHeight() const;
-
-  QStringList FTabs;
-  int FCurrent = -1;
-  QList<QList<int>> FRows; // tab indices, row by row as the tabs wrap
-  QList<QRect> FRects;     // per tab, in the current arrangement
-};
 
 class TFPlan : public QDialog {
   Q_OBJECT
@@ -132,8 +93,8 @@ private:
   TFTip &Tip;
   std::unique_ptr<Ui::TFPlan> ui;
   TPlan FSeenPlan{};
-  int FCarriedFrom = -1; // start hour on the day before of the entry shown in row 1, or -1
-  bool FPutAway = false; // hidden into the tray with the main window, to come back as it was
+  std::vector<TDayRow> FRows; // the rows shown, as the model gave them
+  TTrayReturn FTrayReturn;
   QUndoStack *FHistory = nullptr;
   QPointer<TFAdvice> FAdvice; // while open
   TAnnouncer *FAnnouncer = nullptr;

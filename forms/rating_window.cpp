@@ -10,9 +10,7 @@
 #include "ui_rating_window.h"
 
 TFRating::TFRating(TRating &r, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      Rating(r), ui(new Ui::TFRating) {
+    : QDialog(parent, BoxFlags), Rating(r), ui(std::make_unique<Ui::TFRating>()) {
   ui->setupUi(this);
   ui->Table1->setAccessibleName(windowTitle());
   // Opened on the student's place, which is read out first.
@@ -26,7 +24,7 @@ TFRating::TFRating(TRating &r, QWidget *parent)
   connect(ui->Button1, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-TFRating::~TFRating() { delete ui; }
+TFRating::~TFRating() = default;
 
 void TFRating::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
 #include "QoClasses.h"
 
@@ -23,5 +24,5 @@ protected:
 
 private:
   TRating &Rating;
-  Ui::TFRating *ui;
+  std::unique_ptr<Ui::TFRating> ui;
 };

@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include <QPainter>
-#include <QResizeEvent>
 #include <QShowEvent>
-#include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 
 #include "accessibility.h"
@@ -14,18 +12,6 @@
 #include "ui_record_book.h"
 
 namespace {
-
-class TFixedTabBar : public QTabBar {
-public:
-  using QTabBar::QTabBar;
-  int TabWidth = 112;
-
-protected:
-  QSize tabSizeHint(int index) const override {
-    return {TabWidth, QTabBar::tabSizeHint(index).height()};
-  }
-  QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
-};
 
 // A tick like the one on the old toolkit's OK buttons.
 QIcon OkGlyph() {
@@ -40,52 +26,8 @@ QIcon OkGlyph() {
 
 } // namespace
 
-TTabControl::TTabControl(QWidget *parent) : QWidget(parent), FTabs(new TFixedTabBar(this)) {
-  FTabs->setObjectName("Tabs");
-  FTabs->setShape(QTabBar::RoundedSouth);
-  FTabs->setDrawBase(false);
-  FTabs->setExpanding(false);
-  FTabs->setUsesScrollButtons(false);
-  connect(FTabs, &QTabBar::currentChanged, this, [this] { update(); });
-}
-
-void TTabControl::SetTabWidth(int width) {
-  static_cast<TFixedTabBar *>(FTabs)->TabWidth = width;
-  FTabs->adjustSize();
-  PlaceTabs();
-}
-
-void TTabControl::resizeEvent(QResizeEvent *event) {
-  QWidget::resizeEvent(event);
-  PlaceTabs();
-}
-
-void TTabControl::PlaceTabs() {
-  const int h = FTabs->sizeHint().height();
-  FTabs->setGeometry(2, height() - h, width() - 4, h);
-  update();
-}
-
-void TTabControl::paintEvent(QPaintEvent *) {
-  QPainter p(this);
-  QStyleOptionTabWidgetFrame opt;
-  opt.initFrom(this);
-  opt.shape = QTabBar::RoundedSouth;
-  opt.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
-  opt.tabBarSize = FTabs->size();
-  opt.tabBarRect = FTabs->geometry();
-  const int current = FTabs->currentIndex();
-  if (current >= 0)
-    opt.selectedTabRect = FTabs->tabRect(current).translated(FTabs->pos());
-  const int overlap = style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, this);
-  opt.rect = QRect(0, 0, width(), FTabs->y() + overlap);
-  style()->drawPrimitive(QStyle::PE_FrameTabWidget, &opt, &p, this);
-}
-
 TFZachetka::TFZachetka(TStudent &s, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      Student(s), ui(new Ui::TFZachetka) {
+    : QDialog(parent, BoxFlags), S(s), ui(std::make_unique<Ui::TFZachetka>()) {
   ui->setupUi(this);
   setFont(SansFont(11));
   setFixedSize(563, 213);
@@ -114,7 +56,7 @@ TFZachetka::TFZachetka(TStudent &s, QWidget *parent)
   connect(ui->BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-TFZachetka::~TFZachetka() { delete ui; }
+TFZachetka::~TFZachetka() = default;
 
 void TFZachetka::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
@@ -127,7 +69,7 @@ void TFZachetka::showEvent(QShowEvent *event) {
 void TFZachetka::OpenOnCurrentCourse() {
   QTabBar *tabs = ui->TC->Tabs();
   const QSignalBlocker quiet(tabs);
-  tabs->setCurrentIndex(std::clamp(Student.Course - 1, 0, 4));
+  tabs->setCurrentIndex(std::clamp(S.Course - 1, 0, 4));
   ui->TC->update();
   FillCourse();
 }
@@ -138,8 +80,8 @@ void TFZachetka::FillCourse() {
   const int t = ui->TC->Tabs()->currentIndex();
   const int odd = 2 * t + 1, even = 2 * t + 2;
   for (int i = 1; i <= 5; ++i) {
-    PutMarkRow(*ui->SG1, i, MarkRow(Student, odd, i), true);
-    PutMarkRow(*ui->SG2, i, MarkRow(Student, even, i), true);
+    PutMarkRow(*ui->SG1, i, MarkRow(S, odd, i), true);
+    PutMarkRow(*ui->SG2, i, MarkRow(S, even, i), true);
   }
   ui->box1->setTitle(QString::number(odd) + "-й семестр");
   ui->box2->setTitle(QString::number(even) + "-й семестр");

@@ -3,34 +3,14 @@
 
 #include <QDialog>
 #include <QWidget>
+#include <memory>
 
 #include "QoClasses.h"
+#include "tab_control.h"
 
-class QTabBar;
 namespace Ui {
 class TFZachetka;
 }
-
-// A panel with a row of tabs along its bottom edge. Its own children stay the same for every
-// tab: the owner refills them when the tab changes.
-class TTabControl : public QWidget {
-  Q_OBJECT
-
-public:
-  explicit TTabControl(QWidget *parent = nullptr);
-
-  QTabBar *Tabs() const { return FTabs; }
-  void SetTabWidth(int width);
-
-protected:
-  void resizeEvent(QResizeEvent *event) override;
-  void paintEvent(QPaintEvent *event) override;
-
-private:
-  void PlaceTabs();
-
-  QTabBar *FTabs;
-};
 
 class TFZachetka : public QDialog {
   Q_OBJECT
@@ -47,6 +27,6 @@ protected:
   void showEvent(QShowEvent *event) override;
 
 private:
-  TStudent &Student;
-  Ui::TFZachetka *ui;
+  TStudent &S;
+  std::unique_ptr<Ui::TFZachetka> ui;
 };

@@ -22,9 +22,7 @@ void PutMarkRow(QTableWidget &grid, int row, const TMarkRow &mark, bool emptyZer
 }
 
 TFResult::TFResult(TStudent &s, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      Student(s), ui(new Ui::TFResult) {
+    : QDialog(parent, BoxFlags), S(s), ui(std::make_unique<Ui::TFResult>()) {
   ui->setupUi(this);
   ui->SG->setAccessibleName(ui->GroupBox1->title());
   setFont(SansFont(11));
@@ -34,7 +32,7 @@ TFResult::TFResult(TStudent &s, QWidget *parent)
   connect(ui->Button1, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-TFResult::~TFResult() { delete ui; }
+TFResult::~TFResult() = default;
 
 void TFResult::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
@@ -48,17 +46,17 @@ void TFResult::ListMarks() {
   ui->SG->horizontalHeaderItem(0)->setText("Предмет");
   ui->SG->horizontalHeaderItem(1)->setText("Оценки");
   // Before the first new game there is no semester to list.
-  if (Student.Semester < 1 || Student.Semester > 10)
+  if (S.Semester < 1 || S.Semester > 10)
     return;
   for (int i = 1; i <= 5; ++i)
-    PutMarkRow(*ui->SG, i, MarkRow(Student, Student.Semester, i), false);
+    PutMarkRow(*ui->SG, i, MarkRow(S, S.Semester, i), false);
 }
 
 QString TFResult::Summary() const {
   QStringList marks;
-  if (Student.Semester >= 1 && Student.Semester <= 10)
+  if (S.Semester >= 1 && S.Semester <= 10)
     for (int i = 1; i <= 5; ++i) {
-      const TMarkRow &m = MarkRow(Student, Student.Semester, i);
+      const TMarkRow &m = MarkRow(S, S.Semester, i);
       marks << QString::fromStdString(m.Subject.Utf8()) + QLatin1Char(' ') +
                    QString::number(m.Mark);
     }

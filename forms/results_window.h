@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
 #include "QoClasses.h"
 
@@ -35,6 +36,6 @@ protected:
   void showEvent(QShowEvent *event) override;
 
 private:
-  TStudent &Student;
-  Ui::TFResult *ui;
+  TStudent &S;
+  std::unique_ptr<Ui::TFResult> ui;
 };

@@ -29,10 +29,9 @@ public:
   mutable bool RefusedChar = false;
 };
 
-TFStart::TFStart(TStudent &s, TStartLinks links, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
-      S(s), Links(std::move(links)), ui(std::make_unique<Ui::TFStart>()) {
+TFStart::TFStart(TStudent &s, TStartHooks hooks, QWidget *parent)
+    : QDialog(parent, FixedDialogFlags), S(s), Hooks(std::move(hooks)),
+      ui(std::make_unique<Ui::TFStart>()) {
   ui->setupUi(this);
   // A drop-down list is read as its choice, labelled by the text above it.
   ui->Label2->setBuddy(ui->univer);
@@ -103,12 +102,12 @@ bool TFStart::TakeName() {
   const QString name = ui->Name->text();
   if (name.isEmpty())
     return false;
-  if (Links.ShowMain)
-    Links.ShowMain();
+  if (Hooks.ShowMain)
+    Hooks.ShowMain();
   S.Name = TShortString<20>::FromUtf8(name.left(20).toStdString());
   S.Univer = TShortString<6>::FromUtf8(ui->univer->currentText().toStdString());
-  if (Links.UpdateMainCaption)
-    Links.UpdateMainCaption();
+  if (Hooks.UpdateMainCaption)
+    Hooks.UpdateMainCaption();
   return true;
 }
 
@@ -118,29 +117,29 @@ void TFStart::StartGame() {
 }
 
 void TFStart::LoadGame() {
-  const QString file = Links.ChooseOpenFile ? Links.ChooseOpenFile() : QString();
+  const QString file = Hooks.ChooseOpenFile ? Hooks.ChooseOpenFile() : QString();
   if (file.isEmpty())
     return;
   try {
     S.LoadFromFile(QFile::encodeName(file).toStdString());
   } catch (const std::exception &e) {
     const QString text = QString::fromStdString(e.what());
-    if (Links.ShowError)
-      Links.ShowError(text);
+    if (Hooks.ShowError)
+      Hooks.ShowError(text);
     else
       ShowError(this, text);
     return;
   }
-  if (Links.ShowMain)
-    Links.ShowMain();
-  if (Links.UpdateMainCaption)
-    Links.UpdateMainCaption();
+  if (Hooks.ShowMain)
+    Hooks.ShowMain();
+  if (Hooks.UpdateMainCaption)
+    Hooks.UpdateMainCaption();
   accept();
 }
 
 void TFStart::TakeNameOnClose() {
   // Before any file has been opened, closing the dialog starts the game as "OK" would.
-  if (!(Links.OpenDHasFileName && Links.OpenDHasFileName()))
+  if (!(Hooks.OpenDHasFileName && Hooks.OpenDHasFileName()))
     TakeName();
 }
 

@@ -14,7 +14,7 @@ class TFStart;
 
 // What the start dialog needs of the main window. An empty link is skipped; without ShowError
 // the game's error box is shown.
-struct TStartLinks {
+struct TStartHooks {
   std::function<QString()> ChooseOpenFile; // runs OpenD; empty when cancelled
   std::function<bool()> OpenDHasFileName;  // whether OpenD holds a file name
   std::function<void()> ShowMain;          // makes sure the main window is shown
@@ -26,7 +26,7 @@ class TFStart : public QDialog {
   Q_OBJECT
 
 public:
-  TFStart(TStudent &s, TStartLinks links, QWidget *parent);
+  TFStart(TStudent &s, TStartHooks hooks, QWidget *parent);
   ~TFStart() override;
 
   // After the main window's "Открыть": the loaded university becomes the chosen entry and the
@@ -51,7 +51,7 @@ private:
   void Hint(const QString &text);
 
   TStudent &S;
-  TStartLinks Links;
+  TStartHooks Hooks;
   std::unique_ptr<Ui::TFStart> ui;
   TNameValidator *FValidator = nullptr;
 };

@@ -21,9 +21,7 @@ constexpr QPoint TipPlace(330, 250);
 } // namespace
 
 TFTip::TFTip(TStudent &s, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      Student(s), ui(new Ui::TFTip) {
+    : QDialog(parent, BoxFlags), S(s), ui(std::make_unique<Ui::TFTip>()) {
   ui->setupUi(this);
   setFont(SansFont(11));
   setFixedSize(359, 214);
@@ -48,7 +46,7 @@ TFTip::TFTip(TStudent &s, QWidget *parent)
   connect(ui->Button1, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-TFTip::~TFTip() { delete ui; }
+TFTip::~TFTip() = default;
 
 void TFTip::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
@@ -56,4 +54,4 @@ void TFTip::showEvent(QShowEvent *event) {
     PlaceWindow(*this, TipPlace);
 }
 
-void TFTip::SetNoTip() { Student.NoTip = ui->CheckBox1->isChecked() ? 1 : 0; }
+void TFTip::SetNoTip() { S.NoTip = ui->CheckBox1->isChecked() ? 1 : 0; }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
 #include "QoClasses.h"
 
@@ -24,6 +25,6 @@ protected:
   void showEvent(QShowEvent *event) override;
 
 private:
-  TStudent &Student;
-  Ui::TFTip *ui;
+  TStudent &S;
+  std::unique_ptr<Ui::TFTip> ui;
 };

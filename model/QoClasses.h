@@ -3,10 +3,11 @@
 #pragma once
 
 #include "action.h"
+#include "atomic_file.h"
 #include "backups.h"
 #include "calendar.h"
-#include "fileerror.h"
 #include "forecast.h"
+#include "forecast_text.h"
 #include "numerals.h"
 #include "rating.h"
 #include "session.h"

@@ -8,6 +8,39 @@
 #include "shortstring.h"
 
 class TStudent;
+
+// Action numbers, as the catalogue, the plan, the panel and the save file know them.
+namespace Act {
+enum TNumber : int {
+  Party = 1,
+  Girls = 2,
+  Disco = 3,
+  NightWalk = 4,
+  Cinema = 5,
+  Date = 6,
+  Music = 7,
+  Internet = 8,
+  Sleep = 9,
+  Hospital = 10,
+  Library = 11,
+  CopyNotes = 12,
+  Beer = 13,
+  Vodka = 14,
+  Spirit = 15,
+  VisitFriend = 16,
+  EatHome = 17,
+  Wash = 18,
+  CallParents = 19,
+  Work = 20,
+  Borrow = 21,
+  Repay = 22,
+  Lectures = 23,
+};
+constexpr int Count = 23;
+// The actions a player starts or plans by choice: all but the lectures, which come by the plan.
+constexpr int Chosen = Repay;
+} // namespace Act
+
 using TEffect = void (TStudent::*)();
 
 class TAction {
@@ -33,4 +66,12 @@ public:
   // Whether the action may be started from the panel at this game hour; a window with
   // StartFrom > StartTo runs past midnight, one with StartFrom == StartTo never opens.
   bool MayStartAt(int hour) const;
+
+  // The start hours a plan entry may be given, in the order they are offered: from StartFrom on,
+  // round midnight when the window runs past it, up to StartTo.
+  int PlanStartCount() const;
+  int PlanStartHour(int i) const { return (StartFrom + i) % 24; }
 };
+
+// The picture shown while action n (1..Act::Count) runs, relative to the program's folder.
+const char *ActionPicture(int n);

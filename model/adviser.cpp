@@ -6,15 +6,18 @@
 #include <chrono>
 #include <cmath>
 
+#include "alarm.h"
 #include "calendar.h"
+#include "forecast_text.h"
 #include "parallel.h"
 #include "random.h"
 
 namespace {
 
-constexpr int Lectures = 23, Sleep = 9;
-constexpr int LecturesHour = 8, NightHour = 23;
-constexpr int AlarmLine = 30;
+using Act::Lectures;
+using Act::Sleep;
+constexpr int LecturesHour = TStudent::LectureHour, NightHour = TStudent::NightSleepHour;
+constexpr int AlarmLine = Alarm::Threshold;
 // Runs judged at a time by one thread.
 constexpr int RunsAtATime = 4;
 
@@ -33,7 +36,7 @@ THours HoursOf(const TPlanEntry &e) {
 // What the player can place by hand: the dialog's actions in their windows and lengths, and
 // the boxes' lectures and night sleep.
 bool HandMade(const TPlanEntry &e, const TStudent &s) {
-  if (e.Action < 1 || e.Action > 23 || e.Day > 6 || e.Hour > 23 || e.Hours == 0)
+  if (e.Action < 1 || e.Action > Act::Count || e.Day > 6 || e.Hour > 23 || e.Hours == 0)
     return false;
   const TAction *a = s.Actions[e.Action].get();
   if (!a)
@@ -92,9 +95,7 @@ private:
   // A start hour the add-entry dialog offers for action a.
   int StartHour(int a) {
     const TAction &act = Action(a);
-    const int from = act.StartFrom, to = act.StartTo;
-    const int span = from < to ? to - from + 1 : 24 - from + to + 1;
-    return (from + Below(span)) % 24;
+    return act.PlanStartHour(Below(act.PlanStartCount()));
   }
 
   bool Once(TDraft &d) {
@@ -120,7 +121,7 @@ private:
   // An action of the dialog, its start hour and length, on one day or, as «На все дни
   // недели» copies it, on every day where it fits.
   bool AddEntry(TDraft &d, bool everyDay) {
-    const int a = 1 + Below(22);
+    const int a = 1 + Below(Act::Chosen);
     const TAction &act = Action(a);
     const TPlanEntry e{
         static_cast<std::uint8_t>(Below(7)), static_cast<std::uint8_t>(StartHour(a)),
@@ -196,7 +197,7 @@ private:
   // Another action in the same hours, where the dialog allows it.
   bool Replace(TDraft &d) {
     return ChangeOne(
-        d, [this](TPlanEntry &e) { e.Action = static_cast<std::uint8_t>(1 + Below(22)); });
+        d, [this](TPlanEntry &e) { e.Action = static_cast<std::uint8_t>(1 + Below(Act::Chosen)); });
   }
 
   bool Put(TDraft &d, std::size_t i, const TPlanEntry &e) {

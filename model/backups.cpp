@@ -9,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-#include "fileerror.h"
+#include "atomic_file.h"
 
 namespace fs = std::filesystem;
 

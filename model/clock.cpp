@@ -36,7 +36,7 @@ void TStudent::PlayHour() {
     SetDay(Sat32(std::int64_t{Day} + 1));
 
   if (WeekDay == 0)
-    Actions[19]->AddBonus(1);
+    Actions[Act::CallParents]->AddBonus(1);
 
   if (ActionLeft > 0)
     --ActionLeft;

@@ -14,12 +14,13 @@ void Say(const TStudentHooks &hooks, const std::string &text) {
 // Out of line, so that the hour's test of the five levels costs no more than the test.
 [[gnu::noinline]] void ReportDeaths(TStudent &s) {
   // Every cause is reported, so two levels at 0 in one hour give two game-over messages.
-  for (const TDeathCause &c : DeathCauses) {
-    if (s.*c.Level == 0) {
+  for (const int i : DeathOrder) {
+    const TVital &v = Vitals[static_cast<std::size_t>(i)];
+    if (s.*v.Level == 0) {
       if (s.Hooks.Died)
-        s.Hooks.Died(c.Text);
+        s.Hooks.Died(v.DeathText);
       s.GameOver();
-      Say(s.Hooks, c.Text);
+      Say(s.Hooks, v.DeathText);
     }
   }
 }

@@ -20,42 +20,44 @@ std::int32_t Value(const TStudent &s, int series) {
   return s.*SeriesField[static_cast<std::size_t>(series)];
 }
 
-static_assert(std::size(DeathCauses) == VitalCount);
-
-int SeriesOf(std::int32_t TStudent::*field) {
-  return static_cast<int>(std::find(std::begin(SeriesField), std::end(SeriesField), field) -
-                          std::begin(SeriesField));
+// The first series are the vital levels, in the same order.
+constexpr bool SeriesStartWithVitals() {
+  for (std::size_t i = 0; i < std::size(Vitals); ++i)
+    if (SeriesField[i] != Vitals[i].Level)
+      return false;
+  return true;
 }
+static_assert(SeriesStartWithVitals());
 
 // The level a death is told by: the first that the death check reports.
 int CauseOfDeath(const TStudent &s) {
-  for (const TDeathCause &c : DeathCauses)
-    if (s.*c.Level == 0)
-      return SeriesOf(c.Level);
+  for (const int i : DeathOrder)
+    if (s.*Vitals[static_cast<std::size_t>(i)].Level == 0)
+      return i;
   return NoDeath;
 }
 
 // A copy of the student with everything the world outside would see cut off: its clock is a
-// flag that the death check and the session stop and start, its day change a keeper of its own
+// flag that the death check and the session stop and start, its day change one of its own
 // that writes no file and opens no window.
-struct TShadow {
+struct TSandbox {
   TStudent S;
-  TDayKeeper Keeper;
+  TDayChange DayChange;
   bool Running = true;
   // The first session of the run: the semester it closed, seen from inside the day change.
   bool Sat = false, Expelled = false;
   int SatSemester = 0;
 
-  TShadow() {
-    Keeper.AutoSaveName.clear();
-    Keeper.RatingName.clear();
+  TSandbox() {
+    DayChange.AutoSaveName.clear();
+    DayChange.RatingName.clear();
     S.Hooks.StopClock = [this] { Running = false; };
     S.Hooks.StartClock = [this] { Running = true; };
     S.Hooks.ClockRunning = [this] { return Running; };
     S.OnChangeDay = [this](TStudent &s) {
       const bool session = s.Day == SessionDay;
       const int semester = s.Semester;
-      Keeper.ChangeDay(s);
+      DayChange.ChangeDay(s);
       if (session && !Sat) {
         Sat = true;
         SatSemester = semester;
@@ -63,8 +65,8 @@ struct TShadow {
       }
     };
   }
-  TShadow(const TShadow &) = delete;
-  TShadow &operator=(const TShadow &) = delete;
+  TSandbox(const TSandbox &) = delete;
+  TSandbox &operator=(const TSandbox &) = delete;
 
   void Reset(const TStudent &from, std::uint64_t seed) {
     S.AssignGame(from);
@@ -80,45 +82,7 @@ std::size_t Rank(int p, std::size_t n) {
   return r == 0 ? 0 : r - 1;
 }
 
-std::string Signed(std::int32_t v) {
-  if (v > 0)
-    return "+" + std::to_string(v);
-  if (v < 0)
-    return "\u2212" + std::to_string(-std::int64_t{v});
-  return "0";
-}
-
 } // namespace
-
-// "от голода": the death messages' own words.
-const char *DeathWords(int cause) {
-  switch (static_cast<TSeries>(cause)) {
-  case TSeries::Happy:
-    return "от скуки";
-  case TSeries::Food:
-    return "от голода";
-  case TSeries::Beer:
-    return "от недостатка пива";
-  case TSeries::Hmm:
-    return "от недостатка любви";
-  case TSeries::Health:
-    return "от плохой жизни";
-  default:
-    return "";
-  }
-}
-
-int Per100(int count, int total) {
-  if (total <= 0)
-    return 0;
-  const int r = static_cast<int>(std::nearbyint(100.0 * count / total));
-  // A share that is there, or one that is not whole, never reads as none or as all.
-  if (count > 0 && r == 0)
-    return 1;
-  if (count < total && r == 100)
-    return 99;
-  return r;
-}
 
 int TSessionOutlook::MedianMark(int row) const {
   if (row < 1 || row > 5 || Sat == 0)
@@ -249,7 +213,7 @@ constexpr int TallyRuns = 255;
 // One thread's counts, a byte each: the levels' values 0..100, knowledge and money in windows;
 // and the rare level outside 0..100 that a crafted save starts with, one by one.
 struct TForecaster::TTally {
-  std::array<TShadow, RunsAtATime> Shadows;
+  std::array<TSandbox, RunsAtATime> Sandboxes;
   int Runs = 0;                     // since the levels were last folded
   std::vector<std::uint8_t> Levels; // [(h * VitalCount + level) * LevelValues + value]
   // [h * VitalCount + level]: the lowest and highest value counted, so that adding the tallies
@@ -360,12 +324,12 @@ bool TForecaster::PlayRuns(TTally &t, int first, int last, const std::atomic<boo
       Fold(t);
     t.Runs += size;
     for (int i = 0; i < size; ++i) {
-      TShadow &shadow = t.Shadows[static_cast<std::size_t>(i)];
+      TSandbox &sandbox = t.Sandboxes[static_cast<std::size_t>(i)];
       TRun &run = runs[static_cast<std::size_t>(i)];
-      shadow.Reset(Start, RunSeed(Request.Seed, group + i));
-      t.Count(0, shadow.S);
+      sandbox.Reset(Start, RunSeed(Request.Seed, group + i));
+      t.Count(0, sandbox.S);
       run = {};
-      run.Cause = CauseOfDeath(shadow.S);
+      run.Cause = CauseOfDeath(sandbox.S);
       run.Over = run.Cause != NoDeath;
     }
     for (int from = 0; from < Request.Hours; from += HoursAtATime) {
@@ -373,14 +337,14 @@ bool TForecaster::PlayRuns(TTally &t, int first, int last, const std::atomic<boo
         return false;
       const int to = std::min(Request.Hours, from + HoursAtATime);
       for (int i = 0; i < size; ++i) {
-        TShadow &shadow = t.Shadows[static_cast<std::size_t>(i)];
-        TStudent &s = shadow.S;
+        TSandbox &sandbox = t.Sandboxes[static_cast<std::size_t>(i)];
+        TStudent &s = sandbox.S;
         TRun &run = runs[static_cast<std::size_t>(i)];
         for (int h = from + 1; h <= to; ++h) {
           if (!run.Over) {
             run.Hour = h;
             s.PlayHour();
-            if (!shadow.Running) {
+            if (!sandbox.Running) {
               run.Over = true;
               run.Cause = CauseOfDeath(s);
             }
@@ -391,7 +355,7 @@ bool TForecaster::PlayRuns(TTally &t, int first, int last, const std::atomic<boo
       }
     }
     for (int i = 0; i < size; ++i) {
-      const TShadow &shadow = t.Shadows[static_cast<std::size_t>(i)];
+      const TSandbox &sandbox = t.Sandboxes[static_cast<std::size_t>(i)];
       const TRun &run = runs[static_cast<std::size_t>(i)];
       const auto r = static_cast<std::size_t>(group + i);
       if (run.Cause != NoDeath) {
@@ -400,9 +364,9 @@ bool TForecaster::PlayRuns(TTally &t, int first, int last, const std::atomic<boo
       }
       std::array<int, 6> &marks = SessionMarks[r];
       marks = {};
-      if (shadow.Sat) {
-        marks[0] = shadow.Expelled ? 2 : 1;
-        const auto &rows = shadow.S.Marks[static_cast<std::size_t>(shadow.SatSemester)];
+      if (sandbox.Sat) {
+        marks[0] = sandbox.Expelled ? 2 : 1;
+        const auto &rows = sandbox.S.Marks[static_cast<std::size_t>(sandbox.SatSemester)];
         for (std::size_t row = 1; row <= 5; ++row)
           marks[row] = rows[row].Mark;
       }
@@ -555,11 +519,11 @@ bool JudgeRuns(const TStudent &from, int hours, std::uint64_t seed, int first, i
   const bool session = toSession > 0 && toSession <= hours;
   if (session)
     hours = toSession;
-  TShadow shadow;
-  TStudent &s = shadow.S;
+  TSandbox sandbox;
+  TStudent &s = sandbox.S;
   const auto lowest = [&s] { return std::min({s.Happy, s.Food, s.Beer, s.Hmm, s.Health}); };
   for (int run = first; run < last; ++run) {
-    shadow.Reset(from, RunSeed(seed, run));
+    sandbox.Reset(from, RunSeed(seed, run));
     TRunVerdict &v = out[run - first];
     v = {};
     v.Lowest = lowest();
@@ -569,15 +533,15 @@ bool JudgeRuns(const TStudent &from, int hours, std::uint64_t seed, int first, i
       ++h;
       s.PlayHour();
       v.Lowest = std::min(v.Lowest, lowest());
-      over = !shadow.Running;
+      over = !sandbox.Running;
       if (h % 24 == 0 && cancel && cancel->load(std::memory_order_relaxed))
         return false;
     }
     const bool dead = CauseOfDeath(s) != NoDeath;
     v.Lived = dead ? h : hours;
-    v.Through = session ? shadow.Sat && !shadow.Expelled && !dead : !over;
-    if (shadow.Sat) {
-      const auto &rows = s.Marks[static_cast<std::size_t>(shadow.SatSemester)];
+    v.Through = session ? sandbox.Sat && !sandbox.Expelled && !dead : !over;
+    if (sandbox.Sat) {
+      const auto &rows = s.Marks[static_cast<std::size_t>(sandbox.SatSemester)];
       for (std::size_t row = 1; row <= 5; ++row)
         v.Marks += rows[row].Mark;
     }
@@ -588,15 +552,15 @@ bool JudgeRuns(const TStudent &from, int hours, std::uint64_t seed, int first, i
 
 TActionHour ActionHour(const TStudent &from, int n, int runs, std::uint64_t seed) {
   TActionHour out;
-  if (n < 1 || n > 23 || !from.Actions[static_cast<std::size_t>(n)] || runs <= 0)
+  if (n < 1 || n > Act::Count || !from.Actions[static_cast<std::size_t>(n)] || runs <= 0)
     return out;
   const TAction &a = *from.Actions[static_cast<std::size_t>(n)];
   const auto count = static_cast<std::size_t>(runs);
   std::vector<double> change(count * SeriesCount);
-  TShadow shadow;
-  TStudent &s = shadow.S;
+  TSandbox sandbox;
+  TStudent &s = sandbox.S;
   for (std::size_t r = 0; r < count; ++r) {
-    shadow.Reset(from, RunSeed(seed, static_cast<int>(r)));
+    sandbox.Reset(from, RunSeed(seed, static_cast<int>(r)));
     // Started as the panel starts it, with no plan entry to take over: its default length,
     // or less when it ends early (the friends have lent) or the game does.
     s.Plan = {};
@@ -610,7 +574,7 @@ TActionHour ActionHour(const TStudent &from, int n, int runs, std::uint64_t seed
     do {
       s.PlayHour();
       ++hours;
-    } while (hours < a.DefHours && s.ActionLeft > 0 && shadow.Running);
+    } while (hours < a.DefHours && s.ActionLeft > 0 && sandbox.Running);
     for (int g = 0; g < SeriesCount; ++g)
       change[static_cast<std::size_t>(g) * count + r] =
           static_cast<double>(std::int64_t{Value(s, g)} - before[static_cast<std::size_t>(g)]) /
@@ -625,133 +589,4 @@ TActionHour ActionHour(const TStudent &from, int n, int runs, std::uint64_t seed
     out.High[static_cast<std::size_t>(g)] = static_cast<std::int32_t>(std::nearbyint(v[hi]));
   }
   return out;
-}
-
-std::string SeriesName(TSeries g) {
-  switch (g) {
-  case TSeries::Happy:
-    return "Настрой";
-  case TSeries::Food:
-    return "Жрачка";
-  case TSeries::Beer:
-    return "Пиво";
-  case TSeries::Hmm:
-    return "Хм...";
-  case TSeries::Health:
-    return "Здоровье";
-  case TSeries::Knowledge:
-    return "Знания";
-  case TSeries::Money:
-    return "Деньги";
-  }
-  return {};
-}
-
-std::string DurationText(int hours) {
-  const int days = hours / 24, rest = hours % 24;
-  const std::string d = CountText(days, "день", "дня", "дней");
-  std::string h = CountText(rest, "час", "часа", "часов");
-  if (days == 0)
-    return h;
-  return rest == 0 ? d : d + " " + h;
-}
-
-std::string ForecastSentences(const TForecast &f) {
-  if (f.Runs <= 0)
-    return {};
-  std::array<int, VitalCount> byCause{};
-  std::vector<int> deathHours;
-  int deadAtStart = 0;
-  for (std::size_t r = 0; r < f.DeathCause.size(); ++r) {
-    const int c = f.DeathCause[r];
-    if (c == NoDeath)
-      continue;
-    deathHours.push_back(f.DeathHour[r]);
-    deadAtStart += f.DeathHour[r] == 0;
-    ++byCause[static_cast<std::size_t>(c)];
-  }
-  if (deadAtStart == f.Runs)
-    return "Студент умер: игра окончена.";
-  const int dead = static_cast<int>(deathHours.size());
-
-  const bool toSession = f.SessionHour > 0 && f.Hours == f.SessionHour;
-  const std::string span = toSession              ? "до сессии"
-                           : f.Hours == WeekHours ? "всю неделю"
-                                                  : "следующие " + DurationText(f.Hours);
-  std::string text;
-  if (dead == 0) {
-    text = toSession ? "До сессии студент доживает во всех прогонах."
-                     : "Студент живёт " + span + " во всех прогонах.";
-  } else {
-    // The typical death is the middle one of the runs that die; the earliest alone would read
-    // like the day he dies.
-    std::sort(deathHours.begin(), deathHours.end());
-    const int typical = deathHours[(deathHours.size() - 1) / 2];
-    const int earliest = deathHours.front();
-    text = typical == earliest
-               ? "Студент может умереть через " + DurationText(earliest) + "."
-               : "Студент может умереть: чаще всего — через " + DurationText(typical) +
-                     "; самое раннее — через " + DurationText(earliest) + ".";
-    // The commonest death first; ties go to the level the death check names first.
-    std::array<int, VitalCount> order{};
-    for (std::size_t k = 0; k < order.size(); ++k)
-      order[k] = SeriesOf(DeathCauses[k].Level);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-      return byCause[static_cast<std::size_t>(a)] > byCause[static_cast<std::size_t>(b)];
-    });
-    // Each run is one life he may live: the causes are shares of them, not a promise.
-    std::string causes;
-    for (const int cause : order) {
-      const int n = byCause[static_cast<std::size_t>(cause)];
-      if (n == 0)
-        break;
-      const int share = Per100(n, f.Runs);
-      const char *runs = share % 10 == 1 && share % 100 != 11 ? " прогоне" : " прогонах";
-      causes += std::string(causes.empty() ? "" : ", ") + "в " + std::to_string(share) +
-                (causes.empty() ? runs : "") + " из 100 — " + DeathWords(cause);
-    }
-    text += " Одна жизнь кончается по-разному: " + causes + ".";
-    if (dead < f.Runs)
-      text += (toSession ? " До сессии доживает " : " Живым " + span + " проходит ") +
-              std::to_string(Per100(f.Runs - dead, f.Runs)) + " из 100.";
-    else
-      text += " Не выживает ни один прогон.";
-  }
-
-  if (f.SessionHour > 0 && f.Session.Sat > 0) {
-    text += " Ожидаемые оценки на сессии: ";
-    for (int row = 1; row <= 5; ++row)
-      text += std::to_string(f.Session.MedianMark(row)) + (row < 5 ? ", " : "");
-    text +=
-        "; отчислят с вероятностью " + std::to_string(Per100(f.Session.Expelled, f.Runs)) + "%.";
-  }
-  return text;
-}
-
-std::string ActionHourText(const TStudent &s, int n) {
-  if (n < 1 || n > 23 || !s.Actions[static_cast<std::size_t>(n)])
-    return {};
-  const TAction &a = *s.Actions[static_cast<std::size_t>(n)];
-  const TActionHour h = ActionHour(s, n);
-  std::string parts;
-  for (int g = 0; g < SeriesCount; ++g) {
-    const std::int32_t lo = h.Low[static_cast<std::size_t>(g)];
-    const std::int32_t hi = h.High[static_cast<std::size_t>(g)];
-    if (lo == 0 && hi == 0)
-      continue;
-    parts += (parts.empty() ? "" : ", ") + SeriesName(static_cast<TSeries>(g)) + " " + Signed(lo);
-    if (hi != lo)
-      parts += "\u2026" + Signed(hi);
-  }
-  std::string text = "За час: " + (parts.empty() ? std::string("ничего не меняется") : parts);
-  if (s.Over)
-    text += "\nИгра окончена: начните новую или откройте сохранённую.";
-  else if (a.MayStartAt(s.Hour))
-    text += "\nМожно начать сейчас.";
-  else if (a.StartFrom == a.StartTo)
-    text += "\nСейчас начать нельзя.";
-  else
-    text += "\nСейчас начать нельзя: начинают с " + std::to_string(a.StartFrom) + ":00 до " +
-            std::to_string(a.StartTo) + ":00.";
-  return text;
 }

@@ -1,5 +1,7 @@
 #include "student.h"
 
+#include <algorithm>
+
 namespace {
 
 // Floor division and a non-negative remainder: the same as the plain formulas for offsets of
@@ -35,4 +37,51 @@ void TStudent::UnplanAction(int day, int hour) {
   const int n = Plan[static_cast<std::size_t>(day)][static_cast<std::size_t>(hour)].Hours;
   for (int k = 0; k < n; ++k)
     Plan[PlanDay(day, hour + k)][PlanHour(hour + k)] = {};
+}
+
+namespace {
+
+bool Plans(const TPlan &plan, int day, int hour, int action) {
+  return plan[static_cast<std::size_t>(day)][static_cast<std::size_t>(hour)].Action == action;
+}
+
+} // namespace
+
+void TStudent::SwitchEntry(int day, int hour, int action, bool on) {
+  if (on)
+    PlanAction(day, hour, action, Actions[static_cast<std::size_t>(action)]->DefHours);
+  else if (Plans(Plan, day, hour, action))
+    UnplanAction(day, hour);
+}
+
+bool TStudent::PlansLectures(int day) const { return Plans(Plan, day, LectureHour, Act::Lectures); }
+
+void TStudent::PlanLectures(int day, bool on) { SwitchEntry(day, LectureHour, Act::Lectures, on); }
+
+bool TStudent::PlansNightSleep(int day) const {
+  return Plans(Plan, day, NightSleepHour, Act::Sleep);
+}
+
+void TStudent::PlanNightSleep(int day, bool on) {
+  SwitchEntry(day, NightSleepHour, Act::Sleep, on);
+}
+
+std::vector<TDayRow> TStudent::DayRows(int day) const {
+  std::vector<TDayRow> rows;
+  const int before = (day + 6) % 7;
+  const auto &prev = Plan[static_cast<std::size_t>(before)];
+  for (int h = 23; h >= 1; --h) {
+    const TPlanCell c = prev[static_cast<std::size_t>(h)];
+    if (c.Action != 0 && h + c.Hours > 24) {
+      rows.push_back({before, h, c.Action, 0, h + c.Hours - 24});
+      break;
+    }
+  }
+  const auto &own = Plan[static_cast<std::size_t>(day)];
+  for (int h = 0; h <= 23; ++h) {
+    const TPlanCell c = own[static_cast<std::size_t>(h)];
+    if (c.Action != 0)
+      rows.push_back({day, h, c.Action, h, std::min(24, h + c.Hours)});
+  }
+  return rows;
 }

@@ -2,7 +2,7 @@
 // as unsigned 16-bit little-endian), best first.
 #include "rating.h"
 
-#include "fileerror.h"
+#include "atomic_file.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "fileerror.h"
+#include "atomic_file.h"
 #include "numerals.h"
 #include "student.h"
 
@@ -22,6 +22,42 @@ constexpr std::size_t kAutoSave = 3037;
 constexpr std::size_t kNoTip = 3038;
 
 constexpr std::size_t kMarkRowSize = 52;
+
+// The sixteen numbers at the head of the record, four bytes each, in file order, with the setter
+// a load gives each back through. The hour's seconds have no setter; the day has one but is
+// applied last (see LoadFromFile).
+struct THeadField {
+  std::int32_t TStudent::*Field;
+  void (TStudent::*Set)(std::int32_t);
+};
+constexpr THeadField kHead[] = {
+    {&TStudent::Happy, &TStudent::SetHappy},
+    {&TStudent::Food, &TStudent::SetFood},
+    {&TStudent::Health, &TStudent::SetHealth},
+    {&TStudent::Beer, &TStudent::SetBeer},
+    {&TStudent::Hmm, &TStudent::SetHmm},
+    {&TStudent::Knowledge, &TStudent::SetKnowledge},
+    {&TStudent::Hour, &TStudent::SetHour},
+    {&TStudent::Day, &TStudent::SetDay},
+    {&TStudent::HourSeconds, nullptr},
+    {&TStudent::Course, &TStudent::SetCourse},
+    {&TStudent::Semester, &TStudent::SetSemester},
+    {&TStudent::Money, &TStudent::SetMoney},
+    {&TStudent::Dolg, &TStudent::SetDolg},
+    {&TStudent::Lections, &TStudent::SetLections},
+    {&TStudent::Was, &TStudent::SetWas},
+    {&TStudent::LectSleep, &TStudent::SetLectSleep},
+};
+constexpr std::size_t kHeadSize = 4 * std::size(kHead);
+static_assert(kHeadSize == kName);
+constexpr std::size_t HeadAt(std::int32_t TStudent::*field) {
+  for (std::size_t i = 0; i < std::size(kHead); ++i)
+    if (kHead[i].Field == field)
+      return 4 * i;
+  return kRecordSize;
+}
+constexpr std::size_t kDay = HeadAt(&TStudent::Day);
+static_assert(kDay == 28);
 
 void Put32(std::string &rec, std::size_t at, std::int32_t v) {
   const auto u = static_cast<std::uint32_t>(v);
@@ -66,11 +102,8 @@ std::size_t MarkAt(std::size_t sem, std::size_t row) {
 
 void TStudent::SaveToFile(const std::string &fileName) const {
   std::string rec(kRecordSize, '\0');
-  const std::int32_t head[16] = {Happy, Food,     Health,      Beer,     Hmm,      Knowledge,
-                                 Hour,  Day,      HourSeconds, Course,   Semester, Money,
-                                 Dolg,  Lections, Was,         LectSleep};
-  for (std::size_t i = 0; i < 16; ++i)
-    Put32(rec, 4 * i, head[i]);
+  for (std::size_t i = 0; i < std::size(kHead); ++i)
+    Put32(rec, 4 * i, this->*kHead[i].Field);
   PutString(rec, kName, Name);
   PutString(rec, kUniver, Univer);
   for (std::size_t d = 0; d < 7; ++d)
@@ -107,9 +140,9 @@ void TStudent::LoadFromFile(const std::string &fileName) {
       TPlanCell &c = plan[d][h];
       c.Action = Get8(rec, PlanAt(d, h));
       c.Hours = Get8(rec, PlanAt(d, h) + 1);
-      if (c.Action > 23)
+      if (c.Action > Act::Count)
         Damaged(fileName, "в недельном плане записано действие " + std::to_string(c.Action) +
-                              ", а их всего 23");
+                              ", а их всего " + std::to_string(Act::Count));
       if (c.Action != 0 && c.Hours == 0)
         Damaged(fileName, "в недельном плане записано действие " + std::to_string(c.Action) +
                               " длиной 0 часов");
@@ -125,21 +158,15 @@ void TStudent::LoadFromFile(const std::string &fileName) {
 
   // The day change comes last, so that its handler (automatic save, exam session, calendar)
   // sees the whole loaded student rather than a mixture with the previous game.
-  SetHappy(Get32(rec, 0));
-  SetFood(Get32(rec, 4));
-  SetHealth(Get32(rec, 8));
-  SetBeer(Get32(rec, 12));
-  SetHmm(Get32(rec, 16));
-  SetKnowledge(Get32(rec, 20));
-  SetHour(Get32(rec, 24));
-  HourSeconds = Get32(rec, 32);
-  SetCourse(Get32(rec, 36));
-  SetSemester(Get32(rec, 40));
-  SetMoney(Get32(rec, 44));
-  SetDolg(Get32(rec, 48));
-  SetLections(Get32(rec, 52));
-  SetWas(Get32(rec, 56));
-  SetLectSleep(Get32(rec, 60));
+  for (std::size_t i = 0; i < std::size(kHead); ++i) {
+    const THeadField &f = kHead[i];
+    if (f.Field == &TStudent::Day)
+      continue;
+    if (f.Set)
+      (this->*f.Set)(Get32(rec, 4 * i));
+    else
+      this->*f.Field = Get32(rec, 4 * i);
+  }
   Name = name;
   Univer = univer;
   Plan = plan;
@@ -155,5 +182,5 @@ void TStudent::LoadFromFile(const std::string &fileName) {
   Over = false;
   if (Hooks.StartClock)
     Hooks.StartClock();
-  SetDay(Get32(rec, 28));
+  SetDay(Get32(rec, kDay));
 }

@@ -7,7 +7,7 @@
 
 #include "backups.h"
 #include "calendar.h"
-#include "fileerror.h"
+#include "file_error.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ int MakeMarks(TStudent &s) {
   return failed;
 }
 
-void TDayKeeper::AutoSaveNow(TStudent &s) {
+void TDayChange::AutoSaveNow(TStudent &s) {
   try {
     if (BackupPending) {
       KeepBackup(AutoSaveName, std::time(nullptr));
@@ -103,7 +103,7 @@ TDayLabels DayLabels(std::int32_t day, std::int32_t semester) {
   return {DaysLeftVerb(day), DaysLeftText(day), DateText(CalendarFor(day, semester))};
 }
 
-void TDayKeeper::ChangeDay(TStudent &s) {
+void TDayChange::ChangeDay(TStudent &s) {
   // A failed save must not cost the day its session, week day and bonus.
   if (s.AutoSave && !AutoSaveName.empty())
     AutoSaveNow(s);
@@ -115,14 +115,14 @@ void TDayKeeper::ChangeDay(TStudent &s) {
 
   s.WeekDay = WeekDayFor(s.Day, s.Semester);
 
-  for (std::size_t n : {1u, 7u})
-    if (s.Actions[n])
-      s.Actions[n]->AddBonus(1);
-  if (s.Day % 2 == 0 && s.Actions[16])
-    s.Actions[16]->AddBonus(1);
+  for (const int n : {Act::Party, Act::Music})
+    if (s.Actions[static_cast<std::size_t>(n)])
+      s.Actions[static_cast<std::size_t>(n)]->AddBonus(1);
+  if (s.Day % 2 == 0 && s.Actions[Act::VisitFriend])
+    s.Actions[Act::VisitFriend]->AddBonus(1);
 }
 
-void TDayKeeper::HoldSession(TStudent &s) {
+void TDayChange::HoldSession(TStudent &s) {
   Call(s.Hooks.StopClock);
   Call(Hooks.SessionBegins);
   Call(Hooks.Info, std::string(SessionOpening));

@@ -37,11 +37,11 @@ const TSubjectGroup &SubjectGroup(int row);
 // of failing marks.
 int MakeMarks(TStudent &s);
 
-class TDayKeeper {
+class TDayChange {
 public:
   TRating Rating;
   TSessionHooks Hooks;
-  // An empty name writes no file: a keeper that plays a copy of the student forward keeps
+  // An empty name writes no file: a day change that plays a copy of the student forward keeps
   // everything in memory.
   std::string AutoSaveName = "autosave.qo";
   std::string RatingName = "records.sdt";

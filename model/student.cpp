@@ -64,40 +64,22 @@ void TStudent::AssignGame(const TStudent &o) {
 
 // The five levels and knowledge compare the argument before clamping: 150 at 100 stores 100
 // and fires, 100 at 100 fires nothing.
-void TStudent::SetHappy(std::int32_t v) {
-  if (v == Happy)
+void TStudent::SetVital(std::int32_t &level, const TNotifyEvent &changed, std::int32_t v) {
+  if (v == level)
     return;
-  Happy = Level(v);
-  Fire(OnChangeHappy, *this);
+  level = Level(v);
+  Fire(changed, *this);
 }
 
-void TStudent::SetFood(std::int32_t v) {
-  if (v == Food)
-    return;
-  Food = Level(v);
-  Fire(OnChangeFood, *this);
-}
+void TStudent::SetHappy(std::int32_t v) { SetVital(Happy, OnChangeHappy, v); }
 
-void TStudent::SetHealth(std::int32_t v) {
-  if (v == Health)
-    return;
-  Health = Level(v);
-  Fire(OnChangeHealth, *this);
-}
+void TStudent::SetFood(std::int32_t v) { SetVital(Food, OnChangeFood, v); }
 
-void TStudent::SetBeer(std::int32_t v) {
-  if (v == Beer)
-    return;
-  Beer = Level(v);
-  Fire(OnChangeBeer, *this);
-}
+void TStudent::SetHealth(std::int32_t v) { SetVital(Health, OnChangeHealth, v); }
 
-void TStudent::SetHmm(std::int32_t v) {
-  if (v == Hmm)
-    return;
-  Hmm = Level(v);
-  Fire(OnChangeHmm, *this);
-}
+void TStudent::SetBeer(std::int32_t v) { SetVital(Beer, OnChangeBeer, v); }
+
+void TStudent::SetHmm(std::int32_t v) { SetVital(Hmm, OnChangeHmm, v); }
 
 void TStudent::SetKnowledge(std::int32_t v) {
   if (v == Knowledge)
@@ -173,8 +155,8 @@ void TStudent::NewGame() {
     day.fill(TPlanCell{});
   for (int day = 0; day < 7; ++day) {
     if (day != 0)
-      PlanAction(day, 8, 23, Actions[23]->DefHours);
-    PlanAction(day, 23, 9, Actions[9]->DefHours);
+      PlanLectures(day, true);
+    PlanNightSleep(day, true);
   }
   for (int sem = 1; sem <= 10; ++sem)
     for (int row = 1; row <= 5; ++row)
@@ -196,11 +178,11 @@ void TStudent::NewGame() {
 
   ActionLeft = 7;
   CurrentEffect = &TStudent::DoSleep;
-  SetState(9);
+  SetState(Act::Sleep);
 }
 
 bool TStudent::StartAction(int n) {
-  if (Over || n < 1 || n > 23 || !Actions[static_cast<std::size_t>(n)])
+  if (Over || n < 1 || n > Act::Count || !Actions[static_cast<std::size_t>(n)])
     return false;
   const TAction &a = *Actions[static_cast<std::size_t>(n)];
   if (!a.MayStartAt(Hour))

@@ -1,5 +1,10 @@
 // The one simulated student: levels, counters, clock, current action, weekly plan, record book,
 // options and the action catalogue. Setters clamp or refuse and then fire their change event.
+//
+// Where the methods live: student.cpp (construction, copying a game, the setters, a new game,
+// starting an action, the caption), catalogue.cpp (the actions and their table), clock.cpp
+// (the game hour), effects.cpp (each action's hourly effect and idling), plan.cpp (the weekly
+// plan), death.cpp (the death check, the game's end, the score), savefile.cpp (the save file).
 #pragma once
 
 #include <array>
@@ -7,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "action.h"
 #include "random.h"
@@ -14,6 +20,14 @@
 
 class TStudent;
 using TNotifyEvent = std::function<void(TStudent &)>;
+
+// One row of a day as the plan shows it: the entry that starts at StartHour of StartDay, shown
+// from From to To o'clock of the day (To is at most 24 for an entry of the day itself; the entry
+// carried over from the day before shows from 0 to where it ends).
+struct TDayRow {
+  int StartDay = 0, StartHour = 0, Action = 0, From = 0, To = 0;
+  friend bool operator==(const TDayRow &, const TDayRow &) = default;
+};
 
 struct TPlanCell {
   std::uint8_t Action = 0; // 1..23 on a start cell, 0 otherwise
@@ -137,6 +151,18 @@ public:
   static std::uint8_t PlanHour(std::int32_t offset);
   void PlanAction(int day, int hour, int action, std::uint8_t length);
   void UnplanAction(int day, int hour);
+  // The rows of a day: first the entry carried over from the day before (the latest that runs
+  // past midnight), if any; then the day's own entries by start hour.
+  std::vector<TDayRow> DayRows(int day) const;
+  // The two entries of a day the plan has a switch for: lectures from 8:00 and night sleep from
+  // 23:00, each planned with its action's usual length. Switching one off removes the entry only
+  // if that action still starts at that hour.
+  static constexpr int LectureHour = 8;
+  static constexpr int NightSleepHour = 23;
+  bool PlansLectures(int day) const;
+  void PlanLectures(int day, bool on);
+  bool PlansNightSleep(int day) const;
+  void PlanNightSleep(int day, bool on);
 
   // Hourly effects, in catalogue order, and idling.
   void DoParty();
@@ -184,6 +210,9 @@ public:
   int R(int n);
 
 private:
+  void SetVital(std::int32_t &level, const TNotifyEvent &changed, std::int32_t v);
+  void SwitchEntry(int day, int hour, int action, bool on);
+
   TRandom Generator;
 };
 
@@ -202,16 +231,29 @@ constexpr std::int32_t Sat32(std::int64_t v) {
   return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : static_cast<std::int32_t>(v);
 }
 
-// The vital levels in the order the death check reports them, each with its message: the first
-// at 0 is what the student died of.
-struct TDeathCause {
+// The five vital levels, in the order of the main window's gauges and the forecast's series:
+// each with its setter, the name its gauge is read by, the message of a death by it and the
+// words of that message the forecast tells a death by.
+struct TVital {
   std::int32_t TStudent::*Level;
-  const char *Text;
+  void (TStudent::*Set)(std::int32_t);
+  const char *Name;
+  const char *DeathText;
+  const char *DeathWords;
 };
-inline constexpr TDeathCause DeathCauses[] = {
-    {&TStudent::Health, "Студент умер от плохой жизни :-("},
-    {&TStudent::Beer, "Студент умер от недостатка пива в организме :-("},
-    {&TStudent::Food, "Студент умер от голода :-("},
-    {&TStudent::Hmm, "Студент умер от недостатка любви :-("},
-    {&TStudent::Happy, "Студент умер от скуки :-("},
+inline constexpr TVital Vitals[] = {
+    {&TStudent::Happy, &TStudent::SetHappy, "Настрой", "Студент умер от скуки :-(", "от скуки"},
+    {&TStudent::Food, &TStudent::SetFood, "Жрачка", "Студент умер от голода :-(", "от голода"},
+    {&TStudent::Beer, &TStudent::SetBeer, "Пиво", "Студент умер от недостатка пива в организме :-(",
+     "от недостатка пива"},
+    {&TStudent::Hmm, &TStudent::SetHmm, "Хм...", "Студент умер от недостатка любви :-(",
+     "от недостатка любви"},
+    {&TStudent::Health, &TStudent::SetHealth, "Здоровье", "Студент умер от плохой жизни :-(",
+     "от плохой жизни"},
 };
+constexpr int VitalCount = 5;
+static_assert(std::size(Vitals) == VitalCount);
+
+// The vital levels (indices into Vitals) in the order the death check reports them: the first
+// at 0 is what the student died of.
+inline constexpr int DeathOrder[VitalCount] = {4, 2, 1, 3, 0};

@@ -23,6 +23,22 @@ QStyle *ApplicationStyle();
 // desktop's.
 QPalette LaidDownPalette();
 
+// The frames the game's windows open with.
+// A box of a fixed size with only a title and a close button.
+inline constexpr Qt::WindowFlags BoxFlags = Qt::Dialog | Qt::CustomizeWindowHint |
+                                            Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                            Qt::MSWindowsFixedSizeDialogHint;
+// A dialog of a fixed size in the desktop's usual frame, with a title and a close button.
+inline constexpr Qt::WindowFlags FixedDialogFlags =
+    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+// The same, for a dialog the player may resize.
+inline constexpr Qt::WindowFlags DialogFlags =
+    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+// The main window: a title, the system menu, minimise and close; no maximise.
+inline constexpr Qt::WindowFlags MainWindowFlags =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
 QFont SansFont(int pixelSize, bool bold = false);  // MS Sans Serif, Arial
 QFont SerifFont(int pixelSize, bool bold = false); // Times New Roman
 

@@ -10,8 +10,8 @@ namespace {
 
 constexpr int MinBoxWidth = 220;
 
-TBoxResponder &Responder() {
-  static TBoxResponder r;
+TBoxHook &Hook() {
+  static TBoxHook r;
   return r;
 }
 
@@ -25,11 +25,11 @@ QMessageBox::StandardButton Show(QWidget *parent, TBoxKind kind, const QString &
                                  QMessageBox::StandardButtons buttons,
                                  QMessageBox::StandardButton escape,
                                  const QList<TCaption> &captions = {}) {
-  if (Responder()) {
+  if (Hook()) {
     QStringList named;
     for (const TCaption &c : captions)
       named << c.Text;
-    return Responder()(TBoxRequest{kind, text, buttons, named});
+    return Hook()(TBoxRequest{kind, text, buttons, named});
   }
   const QMessageBox::Icon icon = kind == TBoxKind::Info       ? QMessageBox::Information
                                  : kind == TBoxKind::Warning  ? QMessageBox::Warning
@@ -63,7 +63,7 @@ QMessageBox::StandardButton Show(QWidget *parent, TBoxKind kind, const QString &
 
 } // namespace
 
-void SetBoxResponder(TBoxResponder responder) { Responder() = std::move(responder); }
+void SetBoxHook(TBoxHook hook) { Hook() = std::move(hook); }
 
 void ShowMessage(QWidget *parent, const QString &text) {
   Show(parent, TBoxKind::Plain, text, QMessageBox::Ok, QMessageBox::Ok);

@@ -1,5 +1,5 @@
 // The game's message boxes, all titled with the application's title ("Quillo"). Tests install
-// a responder that answers instead of a person; then no box is shown.
+// a hook that answers instead of a person; then no box is shown.
 #pragma once
 
 #include <QMessageBox>
@@ -17,8 +17,8 @@ struct TBoxRequest {
 };
 
 // Returns the button to act as pressed. Unset: the real box is shown.
-using TBoxResponder = std::function<QMessageBox::StandardButton(const TBoxRequest &)>;
-void SetBoxResponder(TBoxResponder responder);
+using TBoxHook = std::function<QMessageBox::StandardButton(const TBoxRequest &)>;
+void SetBoxHook(TBoxHook hook);
 
 void ShowMessage(QWidget *parent, const QString &text); // plain box, OK
 void ShowInfo(QWidget *parent, const QString &text);    // information, OK

@@ -4,6 +4,8 @@
 #include <QChildEvent>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QHideEvent>
+#include <QShowEvent>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QWidget>
@@ -174,4 +176,13 @@ bool TTaskbarHider::eventFilter(QObject *watched, QEvent *event) {
     break;
   }
   return false;
+}
+
+void TTrayReturn::Hidden(const QWidget &window, const QHideEvent &event) {
+  if (!event.spontaneous())
+    FPutAway = window.parentWidget() && window.parentWidget()->window()->isMinimized();
+}
+
+bool TTrayReturn::Opening(const QShowEvent &event) {
+  return !event.spontaneous() && !std::exchange(FPutAway, false);
 }

@@ -12,6 +12,9 @@
 #include <QPointer>
 #include <QWidget>
 
+class QHideEvent;
+class QShowEvent;
+
 class TTaskbarHider : public QObject {
   Q_OBJECT
 
@@ -38,6 +41,19 @@ private:
   QWidget *FWindow;
   bool FHiddenInTray = false;
   QList<QPointer<QWidget>> FPutAway;
+};
+
+// Tells a secondary window's openings from its coming back out of the tray with the main
+// window, which is no new opening: the window keeps its place and what it shows. Call Hidden
+// from the window's hideEvent and Opening from its showEvent.
+class TTrayReturn {
+public:
+  void Hidden(const QWidget &window, const QHideEvent &event);
+  // Whether this showing opens the window, rather than bringing it back or the desktop's own.
+  bool Opening(const QShowEvent &event);
+
+private:
+  bool FPutAway = false; // hidden into the tray with the main window, to come back as it was
 };
 
 // Whether a child of a window is one of its secondary windows: a window of its own, but not a

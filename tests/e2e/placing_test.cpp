@@ -82,7 +82,7 @@ struct PlacingTest : ::testing::Test {
   std::unique_ptr<TFMain> W;
 
   void SetUp() override {
-    SetBoxResponder([](const TBoxRequest &) { return QMessageBox::Ok; });
+    SetBoxHook([](const TBoxRequest &) { return QMessageBox::Ok; });
     W = std::make_unique<TFMain>();
     W->Sounds = {};
     W->CreateWindows();
@@ -93,7 +93,7 @@ struct PlacingTest : ::testing::Test {
   }
   void TearDown() override {
     W.reset();
-    SetBoxResponder({});
+    SetBoxHook({});
   }
 };
 

@@ -81,7 +81,7 @@ struct AccessibilityTest : ::testing::Test {
     for (const char *name :
          {"love", "raznoe", "son_b", "uchoba", "tyapnut", "halava_big", "dengi", "kapec"})
       image.save(QStringLiteral("big/%1.jpg").arg(QLatin1String(name)), "JPG");
-    SetBoxResponder([this](const TBoxRequest &r) {
+    SetBoxHook([this](const TBoxRequest &r) {
       Boxes << r.Text;
       return QMessageBox::Ok;
     });
@@ -96,7 +96,7 @@ struct AccessibilityTest : ::testing::Test {
   }
   void TearDown() override {
     W.reset();
-    SetBoxResponder({});
+    SetBoxHook({});
   }
   TStudent &S() { return W->Student(); }
 };

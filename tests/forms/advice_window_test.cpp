@@ -162,12 +162,12 @@ TEST_F(AdviceWindowTest, APlanChangedDuringTheSearchIsNotOverwritten) {
   S.PlanAction(3, 12, 17, 2);
   const TPlan changed = S.Plan;
   QStringList told;
-  SetBoxResponder([&](const TBoxRequest &r) {
+  SetBoxHook([&](const TBoxRequest &r) {
     told << r.Text;
     return QMessageBox::Ok;
   });
   QTest::mouseClick(w->findChild<QPushButton *>("bAccept"), Qt::LeftButton);
-  SetBoxResponder({});
+  SetBoxHook({});
   EXPECT_EQ(S.Plan, changed);
   EXPECT_EQ(Plan->History().count(), 0);
   EXPECT_EQ(told, QStringList{"План изменился, пока шёл поиск: предложение не записано."});

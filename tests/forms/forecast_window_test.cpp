@@ -27,7 +27,7 @@ namespace {
 
 struct ForecastWindowTest : ::testing::Test {
   TStudent S;
-  TDayKeeper Keeper;
+  TDayChange DayChange;
   std::unique_ptr<TFForecast> W;
 
   void SetUp() override {
@@ -35,9 +35,9 @@ struct ForecastWindowTest : ::testing::Test {
     S.NewGame();
     S.Day = 0;
     S.Hour = 0;
-    Keeper.AutoSaveName.clear();
-    Keeper.RatingName.clear();
-    Keeper.ChangeDay(S);
+    DayChange.AutoSaveName.clear();
+    DayChange.RatingName.clear();
+    DayChange.ChangeDay(S);
     W = std::make_unique<TFForecast>(S, nullptr);
   }
   // Waits for the forecast that the last change asked for.

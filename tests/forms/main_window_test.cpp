@@ -134,7 +134,7 @@ struct MainWindowTest : ::testing::Test {
       QFile::remove(InWorkFolder(QString::fromLatin1(f)));
     QDir(InWorkFolder("backups")).removeRecursively();
     WriteAllPictures();
-    SetBoxResponder([this](const TBoxRequest &r) {
+    SetBoxHook([this](const TBoxRequest &r) {
       Boxes.push_back(r);
       if (Answers.empty())
         return QMessageBox::Ok;
@@ -171,7 +171,7 @@ struct MainWindowTest : ::testing::Test {
   }
   void TearDown() override {
     W.reset();
-    SetBoxResponder({});
+    SetBoxHook({});
     QSettings().clear();
   }
 
@@ -266,12 +266,12 @@ TEST_F(MainWindowTest, ShowsTheNewStudentAfterStartUp) {
   EXPECT_EQ(W->minimumSize(), W->maximumSize());
   EXPECT_TRUE(QFile::exists(InWorkFolder("autosave.qo")));
 
-  EXPECT_EQ(W->TrayIcon1->Hint(), "Студент Бублик\n\rСпит\n\r90/90/80/60/90");
+  EXPECT_EQ(W->Tray->Hint(), "Студент Бублик\n\rСпит\n\r90/90/80/60/90");
   // At rest only the game clock runs.
   EXPECT_TRUE(W->Timer1->isActive());
   EXPECT_EQ(W->Timer1->interval(), 1000);
-  EXPECT_FALSE(W->TrayIcon1->Animate());
-  EXPECT_FALSE(W->TrayIcon1->FrameTimerActive());
+  EXPECT_FALSE(W->Tray->Animate());
+  EXPECT_FALSE(W->Tray->FrameTimerActive());
   EXPECT_TRUE(W->StartShown);
 }
 
@@ -310,7 +310,7 @@ TEST_F(MainWindowTest, ShowsTheHourWithoutLeadingZeroAndRewritesTheHint) {
   S().SetAltState("Бездельничает");
   S().SetHappy(11);
   S().SetHour(4);
-  EXPECT_EQ(W->TrayIcon1->Hint(), "Студент Вася\n\rБездельничает\n\r11/90/80/60/90");
+  EXPECT_EQ(W->Tray->Hint(), "Студент Вася\n\rБездельничает\n\r11/90/80/60/90");
 }
 
 // The alarm at each hour change, from the levels of that moment.
@@ -368,8 +368,8 @@ TEST_F(MainWindowTest, TrayAlarmFollowsTheLowLevels) {
       SCOPED_TRACE(i + 1);
       W->hide(); // as when put away into the tray
       S().SetHour(S().Hour + 1);
-      EXPECT_EQ(W->TrayIcon1->Animate(), c.steps[i].animating);
-      EXPECT_EQ(W->TrayIcon1->FrameTimerActive(), c.steps[i].animating);
+      EXPECT_EQ(W->Tray->Animate(), c.steps[i].animating);
+      EXPECT_EQ(W->Tray->FrameTimerActive(), c.steps[i].animating);
       EXPECT_EQ(Beeps, c.steps[i].beeps);
       EXPECT_EQ(W->isVisible(), c.steps[i].restored);
     }
@@ -412,7 +412,7 @@ TEST(TrayIcon, ThePrimaryActivationOfEachKindOfTray) {
 
 TEST_F(MainWindowTest, TheTrayIconsActivationBringsTheWindowBack) {
   W->hide();
-  emit W->TrayIcon1->Activated();
+  emit W->Tray->Activated();
   EXPECT_TRUE(W->isVisible());
   EXPECT_FALSE(W->isMinimized());
 }
@@ -515,12 +515,12 @@ TEST_F(MainWindowTest, MarkupInANameShowsAsItsText) {
 
     // The tray's tooltip is markup, built so that it shows the hint's text exactly.
     QTextDocument tip;
-    tip.setHtml(W->TrayIcon1->ToolTip());
-    EXPECT_EQ(tip.toPlainText(), QString(W->TrayIcon1->Hint()).replace("\n\r", "\n"));
-    EXPECT_TRUE(W->TrayIcon1->Hint().contains(QString::fromUtf8(name)));
+    tip.setHtml(W->Tray->ToolTip());
+    EXPECT_EQ(tip.toPlainText(), QString(W->Tray->Hint()).replace("\n\r", "\n"));
+    EXPECT_TRUE(W->Tray->Hint().contains(QString::fromUtf8(name)));
 
     // The save question, in a real box.
-    SetBoxResponder({});
+    SetBoxHook({});
     MakeRunning();
     QString shown;
     Qt::TextFormat format = Qt::RichText;
@@ -764,14 +764,14 @@ TEST_F(MainWindowTest, SaveAsProposesTheOpenedFile) {
 TEST_F(MainWindowTest, TheAutosaveErrorAtStartUpStandsOverTheDrawnDay) {
   W.reset();
   QStringList behindTheBox;
-  SetBoxResponder([&](const TBoxRequest &r) {
+  SetBoxHook([&](const TBoxRequest &r) {
     Boxes.push_back(r);
     if (r.Kind == TBoxKind::Error)
       behindTheBox = {Text("ldosession"), Text("days"), Text("Date")};
     return QMessageBox::Ok;
   });
   W = std::make_unique<TFMain>();
-  W->Keeper().AutoSaveName =
+  W->DayChange().AutoSaveName =
       QFile::encodeName(InWorkFolder("no-such-folder/autosave.qo")).toStdString();
   W->CreateWindows();
   AcceptNextModal();
@@ -881,7 +881,7 @@ TEST_F(MainWindowTest, BothMenusHoldTheirItemsInOrder) {
             "&Файл>[Новая игра|Открыть|Сохранить|Сохранить как...|-|Выход] "
             "&Опции>[Опции|Действия>[Планирование|Прогноз|-|Таблица рейтингов|Зачётка]|-|Пауза] "
             "&?>[О программе|Помощь]");
-  EXPECT_EQ(Layout(W->findChild<QMenu *>(QStringLiteral("PopupMenu1"))).toStdString(),
+  EXPECT_EQ(Layout(W->findChild<QMenu *>(QStringLiteral("TrayMenu"))).toStdString(),
             "Действия>[Планирование|Прогноз|-|Таблица рейтингов|Зачетка]|-|Опции|-|О программе|"
             "Помощь|-|Выход|-|Пауза");
 }
@@ -1019,7 +1019,7 @@ TEST_F(MainWindowTest, TheSessionShowsItsWindowsAndTheNewSemester) {
 TEST_F(MainWindowTest, TheStartDialogOpensAtStartAndAfterANewGameOnly) {
   TModalCloser closer;
   W->hide();
-  emit W->TrayIcon1->Activated();
+  emit W->Tray->Activated();
   W->Restore();
   QTest::qWait(30);
   EXPECT_TRUE(closer.Seen.isEmpty());
@@ -1092,7 +1092,7 @@ TEST_F(MainWindowTest, TheStartDialogLoadsThroughTheOpenDialog) {
 
 // The real boxes, not the responder: even the shortest text leaves room for the caption.
 TEST_F(MainWindowTest, MessageBoxesKeepRoomForTheirTitle) {
-  SetBoxResponder({});
+  SetBoxHook({});
   for (const char *text : {"Игра окончена!", "Студент умер от недостатка любви :-("}) {
     SCOPED_TRACE(text);
     QString title;
@@ -1123,11 +1123,11 @@ TEST_F(MainWindowTest, NotificationsAreOffUntilTickedAndTellTheAlarmDeathAndSess
   S().Name = TShortString<20>::FromUtf8("Вася");
   S().SetFood(20);
   S().SetHour(1);
-  EXPECT_TRUE(W->TrayIcon1->Animate());
+  EXPECT_TRUE(W->Tray->Animate());
   EXPECT_TRUE(Notes.isEmpty()) << "not ticked on a first start";
   S().SetFood(90);
   S().SetHour(2);
-  ASSERT_FALSE(W->TrayIcon1->Animate());
+  ASSERT_FALSE(W->Tray->Animate());
 
   TurnOnNotifications();
   EXPECT_TRUE(W->Settings.TrayMessages);
@@ -1280,7 +1280,7 @@ TEST_F(MainWindowTest, NoHourPassesUnderASaveQuestion) {
     MakeRunning();
     S().SetHour(14);
     int hoursSeen = -1;
-    SetBoxResponder([&](const TBoxRequest &r) {
+    SetBoxHook([&](const TBoxRequest &r) {
       Boxes.push_back(r);
       for (int i = 0; i < 3; ++i)
         Tick();
@@ -1300,7 +1300,7 @@ TEST_F(MainWindowTest, NoHourPassesUnderASaveQuestion) {
   MakeRunning();
   S().SetHour(14);
   int hoursSeen = -1;
-  SetBoxResponder([](const TBoxRequest &) { return QMessageBox::Yes; });
+  SetBoxHook([](const TBoxRequest &) { return QMessageBox::Yes; });
   W->SaveD.Choose = [&](const QString &) {
     for (int i = 0; i < 3; ++i)
       Tick();
@@ -1480,8 +1480,8 @@ TEST_F(MainWindowTest, WakeUpAndAlarmPlayTheirThemeSoundsOrTheBell) {
 TEST_F(MainWindowTest, PauseStopsTheClockMarksTheTrayAndSurvivesIt) {
   S().Name = TShortString<20>::FromUtf8("Вася");
   S().SetHour(3);
-  const QString hint = W->TrayIcon1->Hint();
-  const QImage colour = W->TrayIcon1->ShownIcon().pixmap(32).toImage();
+  const QString hint = W->Tray->Hint();
+  const QImage colour = W->Tray->ShownIcon().pixmap(32).toImage();
   W->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(W.get()));
   EXPECT_EQ(W->PauseAction->shortcuts(),
@@ -1493,9 +1493,9 @@ TEST_F(MainWindowTest, PauseStopsTheClockMarksTheTrayAndSurvivesIt) {
   EXPECT_TRUE(Item("Pause")->isChecked());
   // The caption and the hint's first line end with the mark; the time label keeps its text.
   EXPECT_EQ(W->windowTitle(), "Студент Вася из КИТЕПа (пауза)");
-  EXPECT_EQ(W->TrayIcon1->Hint(), QString(hint).replace("Вася\n", "Вася (пауза)\n"));
-  EXPECT_TRUE(W->TrayIcon1->Hint().startsWith("Студент Вася (пауза)\n\r"));
-  const QImage grey = W->TrayIcon1->ShownIcon().pixmap(32).toImage();
+  EXPECT_EQ(W->Tray->Hint(), QString(hint).replace("Вася\n", "Вася (пауза)\n"));
+  EXPECT_TRUE(W->Tray->Hint().startsWith("Студент Вася (пауза)\n\r"));
+  const QImage grey = W->Tray->ShownIcon().pixmap(32).toImage();
   EXPECT_NE(grey, colour);
   for (int y = 0; y < grey.height(); ++y)
     for (int x = 0; x < grey.width(); ++x) {
@@ -1523,8 +1523,8 @@ TEST_F(MainWindowTest, PauseStopsTheClockMarksTheTrayAndSurvivesIt) {
   QTest::keyClick(W->windowHandle(), Qt::Key_Space);
   EXPECT_FALSE(W->Paused());
   EXPECT_EQ(W->windowTitle(), "Студент Вася из КИТЕПа");
-  EXPECT_EQ(W->TrayIcon1->Hint(), hint);
-  EXPECT_EQ(W->TrayIcon1->ShownIcon().pixmap(32).toImage(), colour);
+  EXPECT_EQ(W->Tray->Hint(), hint);
+  EXPECT_EQ(W->Tray->ShownIcon().pixmap(32).toImage(), colour);
   Tick();
   EXPECT_EQ(S().Hour, 4);
 
@@ -1557,7 +1557,7 @@ TEST_F(MainWindowTest, APauseEndsWithANewGameOrASuccessfulOpenAndIsNeverSaved) {
   AcceptNextModal();
   W->NewGame();
   EXPECT_FALSE(W->Paused());
-  EXPECT_FALSE(W->TrayIcon1->Paused());
+  EXPECT_FALSE(W->Tray->Paused());
 }
 
 TEST_F(MainWindowTest, TheStandardKeysRunTheirCommands) {

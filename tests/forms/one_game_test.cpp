@@ -77,13 +77,13 @@ TEST(OneGameTest, ALockFileThatCannotBeOpenedKeepsTheGameOut) {
     chmod(QFile::encodeName(lock).constData(), 0);
   }
   std::vector<TBoxRequest> boxes;
-  SetBoxResponder([&](const TBoxRequest &r) {
+  SetBoxHook([&](const TBoxRequest &r) {
     boxes.push_back(r);
     return QMessageBox::Ok;
   });
   TOneGame game(dir.path());
   EXPECT_FALSE(game.Claim());
-  SetBoxResponder({});
+  SetBoxHook({});
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].Kind, TBoxKind::Error);
   EXPECT_EQ(boxes[0].Text, "Папка «" + QDir(dir.path()).canonicalPath() +

@@ -33,17 +33,17 @@ struct StartDialogTest : ::testing::Test {
   void SetUp() override {
     S.CreateActions();
     S.NewGame();
-    TStartLinks links;
-    links.ChooseOpenFile = [this] {
+    TStartHooks hooks;
+    hooks.ChooseOpenFile = [this] {
       if (!NextChoice.isEmpty())
         OpenDFile = NextChoice;
       return NextChoice;
     };
-    links.OpenDHasFileName = [this] { return !OpenDFile.isEmpty(); };
-    links.ShowMain = [this] { ++MainShown; };
-    links.UpdateMainCaption = [this] { Caption = QString::fromStdString(S.MainCaption()); };
-    links.ShowError = [this](const QString &text) { Errors << text; };
-    Start = std::make_unique<TFStart>(S, links, nullptr);
+    hooks.OpenDHasFileName = [this] { return !OpenDFile.isEmpty(); };
+    hooks.ShowMain = [this] { ++MainShown; };
+    hooks.UpdateMainCaption = [this] { Caption = QString::fromStdString(S.MainCaption()); };
+    hooks.ShowError = [this](const QString &text) { Errors << text; };
+    Start = std::make_unique<TFStart>(S, hooks, nullptr);
   }
   template <class T> T *Get(const char *name) { return Start->findChild<T *>(name); }
   QLineEdit *Name() { return Get<QLineEdit>("Name"); }

@@ -11,14 +11,14 @@ namespace {
 
 struct TNewStudent {
   TStudent S;
-  TDayKeeper Keeper;
+  TDayChange DayChange;
   TNewStudent() {
     S.CreateActions();
     S.HourSeconds = 3;
     S.NewGame();
-    Keeper.AutoSaveName.clear();
-    Keeper.RatingName.clear();
-    Keeper.ChangeDay(S);
+    DayChange.AutoSaveName.clear();
+    DayChange.RatingName.clear();
+    DayChange.ChangeDay(S);
   }
 };
 

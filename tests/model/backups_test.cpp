@@ -145,18 +145,18 @@ TEST_F(BackupTest, CopiesLoadAsSaves) {
   EXPECT_EQ(back.Money, 777);
 }
 
-// The day keeper: the automatic saves that keep a backup.
+// The day change: the automatic saves that keep a backup.
 struct AutoSaveBackupTest : StudentTest {
-  TDayKeeper Keeper;
+  TDayChange DayChange;
   TTempDir Dir;
   std::vector<std::string> Errors;
 
   void SetUp() override {
     StudentTest::SetUp();
-    Keeper.AutoSaveName = Dir / "autosave.qo";
-    Keeper.RatingName = Dir / "records.sdt";
-    Keeper.Hooks.Error = [this](const std::string &t) { Errors.push_back(t); };
-    S.OnChangeDay = [this](TStudent &s) { Keeper.ChangeDay(s); };
+    DayChange.AutoSaveName = Dir / "autosave.qo";
+    DayChange.RatingName = Dir / "records.sdt";
+    DayChange.Hooks.Error = [this](const std::string &t) { Errors.push_back(t); };
+    S.OnChangeDay = [this](TStudent &s) { DayChange.ChangeDay(s); };
   }
   std::size_t CountBackups() const {
     const fs::path folder = Dir.Path / "backups";
@@ -173,11 +173,11 @@ struct AutoSaveBackupTest : StudentTest {
 };
 
 TEST_F(AutoSaveBackupTest, FirstAutomaticSaveKeepsYesterdaysCareer) {
-  WriteAll(Keeper.AutoSaveName, "yesterday's career");
+  WriteAll(DayChange.AutoSaveName, "yesterday's career");
   S.SetDay(1);
   EXPECT_EQ(CountBackups(), 1u);
   EXPECT_EQ(OnlyBackup(), "yesterday's career");
-  EXPECT_EQ(ReadAll(Keeper.AutoSaveName).size(), 3040u);
+  EXPECT_EQ(ReadAll(DayChange.AutoSaveName).size(), 3040u);
   S.SetDay(2);
   S.SetDay(3);
   EXPECT_EQ(CountBackups(), 1u) << "later days keep no copy";
@@ -185,9 +185,9 @@ TEST_F(AutoSaveBackupTest, FirstAutomaticSaveKeepsYesterdaysCareer) {
 }
 
 TEST_F(AutoSaveBackupTest, NewGameOrOpenKeepsOneAgain) {
-  WriteAll(Keeper.AutoSaveName, "old");
+  WriteAll(DayChange.AutoSaveName, "old");
   S.SetDay(1);
-  Keeper.BackupPending = true; // as a new game or an open does
+  DayChange.BackupPending = true; // as a new game or an open does
   S.SetDay(2);
   S.SetDay(3);
   EXPECT_EQ(CountBackups(), 2u);
@@ -201,7 +201,7 @@ TEST_F(AutoSaveBackupTest, NothingIsKeptWithoutAnAutosave) {
 }
 
 TEST_F(AutoSaveBackupTest, WithAutoSaveOffTheBackupWaitsForTheFirstAutomaticSave) {
-  WriteAll(Keeper.AutoSaveName, "old");
+  WriteAll(DayChange.AutoSaveName, "old");
   S.AutoSave = 0;
   S.SetDay(1);
   EXPECT_EQ(CountBackups(), 0u);
@@ -211,18 +211,18 @@ TEST_F(AutoSaveBackupTest, WithAutoSaveOffTheBackupWaitsForTheFirstAutomaticSave
 }
 
 TEST_F(AutoSaveBackupTest, AFailedBackupKeepsTheOldFileAndIsTriedAgain) {
-  WriteAll(Keeper.AutoSaveName, "old");
+  WriteAll(DayChange.AutoSaveName, "old");
   WriteAll(Dir / "backups", "in the way");
   S.SetDay(1);
   ASSERT_EQ(Errors.size(), 1u);
   EXPECT_NE(Errors[0].find("backups"), std::string::npos) << Errors[0];
-  EXPECT_EQ(ReadAll(Keeper.AutoSaveName), "old") << "the career is not replaced unkept";
+  EXPECT_EQ(ReadAll(DayChange.AutoSaveName), "old") << "the career is not replaced unkept";
   EXPECT_EQ(S.WeekDay, 6) << "the day goes on";
 
   fs::remove(Dir.Path / "backups");
   S.SetDay(2);
   EXPECT_EQ(OnlyBackup(), "old");
-  EXPECT_EQ(ReadAll(Keeper.AutoSaveName).size(), 3040u);
+  EXPECT_EQ(ReadAll(DayChange.AutoSaveName).size(), 3040u);
 }
 
 } // namespace

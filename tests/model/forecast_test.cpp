@@ -11,12 +11,12 @@
 
 namespace {
 
-// A student as the main window runs him, without windows: the day keeper writes into a folder
+// A student as the main window runs him, without windows: the day change writes into a folder
 // of the test's own and the wall clock is moved on by hand.
 struct TLiving {
   TTempDir Folder;
   TStudent S;
-  TDayKeeper Keeper;
+  TDayChange DayChange;
   int Stamp = 0;
 
   TLiving() {
@@ -25,12 +25,12 @@ struct TLiving {
     S.AutoSave = 1;
     S.Sound = 1;
     S.Hooks.WallStamp = [this] { return Stamp; };
-    Keeper.AutoSaveName = Folder / "autosave.qo";
-    Keeper.RatingName = Folder / "records.sdt";
-    S.OnChangeDay = [this](TStudent &s) { Keeper.ChangeDay(s); };
+    DayChange.AutoSaveName = Folder / "autosave.qo";
+    DayChange.RatingName = Folder / "records.sdt";
+    S.OnChangeDay = [this](TStudent &s) { DayChange.ChangeDay(s); };
     S.NewGame();
     S.Name = TShortString<20>::FromUtf8("Вася");
-    Keeper.ChangeDay(S);
+    DayChange.ChangeDay(S);
     LastStamp = 0;
   }
   void Hour() {
@@ -132,9 +132,9 @@ TEST(Forecast, LeavesTheRealStudentUntouched) {
   real.S.Hooks.Random = nullptr; // the student's own generator
   events.Attach(real.S);
   std::vector<std::string> asked;
-  real.Keeper.Hooks.Info = [&](const std::string &) { asked.push_back("info"); };
-  real.Keeper.Hooks.ShowResults = [&] { asked.push_back("results"); };
-  real.Keeper.Hooks.ShowRating = [&] { asked.push_back("rating"); };
+  real.DayChange.Hooks.Info = [&](const std::string &) { asked.push_back("info"); };
+  real.DayChange.Hooks.ShowResults = [&] { asked.push_back("results"); };
+  real.DayChange.Hooks.ShowRating = [&] { asked.push_back("rating"); };
 
   const std::vector<std::string> files = real.Folder.List();
   TTempDir here;

@@ -47,6 +47,18 @@ TEST_F(PlanTest, SaturdayNightRunsIntoSunday) {
   EXPECT_EQ(FilledCells(), 8);
 }
 
+TEST_F(PlanTest, RowsOfADayBeginWithTheEntryCarriedOverFromTheNightBefore) {
+  S.PlanAction(0, 22, Act::Disco, 5); // Sunday 22:00 to Monday 3:00
+  S.PlanAction(1, 8, Act::Lectures, 7);
+  S.PlanAction(1, 20, Act::Party, 8); // on into Tuesday: shown up to 24:00 on Monday
+  const std::vector<TDayRow> monday = {
+      {0, 22, Act::Disco, 0, 3}, {1, 8, Act::Lectures, 8, 15}, {1, 20, Act::Party, 20, 24}};
+  EXPECT_EQ(S.DayRows(1), monday);
+  const std::vector<TDayRow> tuesday = {{1, 20, Act::Party, 0, 4}};
+  EXPECT_EQ(S.DayRows(2), tuesday);
+  EXPECT_TRUE(S.DayRows(4).empty());
+}
+
 TEST_F(PlanTest, NewEntryInsideAnOldOneRemovesItWhole) {
   S.PlanAction(0, 23, 9, 8); // Sunday 23:00 .. Monday 6:00
   S.PlanAction(1, 3, 12, 2); // Monday 3:00 lies inside it

@@ -32,7 +32,7 @@ std::uint16_t PointsAt(const std::string &bytes, int row) {
 using TFive = std::array<int, 5>;
 
 struct SessionTest : StudentTest {
-  TDayKeeper Keeper;
+  TDayChange DayChange;
   TTempDir Folder;
   std::string Dir = Folder.Path.string();
   std::vector<TDayLabels> Runs; // labels shown after each day change, in the order the runs ended
@@ -40,16 +40,16 @@ struct SessionTest : StudentTest {
 
   void SetUp() override {
     StudentTest::SetUp();
-    Keeper.AutoSaveName = Dir + "/autosave.qo";
-    Keeper.RatingName = Dir + "/records.sdt";
-    Keeper.Hooks.Info = [this](const std::string &t) { Rec.Log.push_back("info " + t); };
-    Keeper.Hooks.Error = [this](const std::string &t) {
+    DayChange.AutoSaveName = Dir + "/autosave.qo";
+    DayChange.RatingName = Dir + "/records.sdt";
+    DayChange.Hooks.Info = [this](const std::string &t) { Rec.Log.push_back("info " + t); };
+    DayChange.Hooks.Error = [this](const std::string &t) {
       Errors.push_back(t);
       Rec.Log.push_back("error");
     };
-    Keeper.Hooks.ShowResults = [this] { Rec.Log.push_back("results"); };
-    Keeper.Hooks.ShowRating = [this] {
-      Rec.Log.push_back("rating " + std::to_string(Keeper.Rating.SelectRow));
+    DayChange.Hooks.ShowResults = [this] { Rec.Log.push_back("results"); };
+    DayChange.Hooks.ShowRating = [this] {
+      Rec.Log.push_back("rating " + std::to_string(DayChange.Rating.SelectRow));
     };
     S.OnChangeDay = [this](TStudent &s) { ChangeDay(s); };
     S.Name = TShortString<20>::FromUtf8("Вася Пупкин");
@@ -60,7 +60,7 @@ struct SessionTest : StudentTest {
 
   // The day change as the main window runs it: the labels are those of the day it ends at.
   void ChangeDay(TStudent &s) {
-    Keeper.ChangeDay(s);
+    DayChange.ChangeDay(s);
     Runs.push_back(DayLabels(s.Day, s.Semester));
   }
   // One session's ten draws: the spread of each row, then the subject of its group.
@@ -185,7 +185,7 @@ TEST_F(SessionTest, SubjectsComeFromTheFiveGroupsByDraw) {
 constexpr std::uint16_t NewGameScore60 = 941;
 
 TEST_F(SessionTest, PassedSessionShowsItsWindowsAndRestartsTheClock) {
-  Keeper.Hooks.SessionBegins = [this] { Rec.Log.push_back("begins"); };
+  DayChange.Hooks.SessionBegins = [this] { Rec.Log.push_back("begins"); };
   Session(60, {1, 1, 1, 1, 1});
   EXPECT_EQ(Rec.Log,
             (std::vector<std::string>{"stop", "begins", Opening, "results", "rating 5", "start"}));
@@ -203,8 +203,8 @@ TEST_F(SessionTest, ExpelledStudentIsPromotedAndRatedBeforeTheGameEnds) {
                          std::to_string(S.Day),
                          std::to_string(S.Money),
                          std::to_string(S.Knowledge),
-                         Keeper.Rating.Entries[4].Name.Utf8(),
-                         std::to_string(Keeper.Rating.Entries[4].Points)};
+                         DayChange.Rating.Entries[4].Name.Utf8(),
+                         std::to_string(DayChange.Rating.Entries[4].Points)};
   };
   S.SetMoney(7);
   Session(60, {0, 0, 0, 0, 0});
@@ -384,11 +384,11 @@ TEST_F(SessionTest, RatingEntryGoesBelowEqualScores) {
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Case);
     for (std::size_t k = 0; k < 10; ++k)
-      Keeper.Rating.Entries[k] = {TShortString<20>::FromUtf8("Старый " + std::to_string(k + 1)),
-                                  c.Before[k]};
-    Keeper.Rating.SelectRow = 1;
-    const TRating before = Keeper.Rating;
-    std::filesystem::remove(Keeper.RatingName);
+      DayChange.Rating.Entries[k] = {TShortString<20>::FromUtf8("Старый " + std::to_string(k + 1)),
+                                     c.Before[k]};
+    DayChange.Rating.SelectRow = 1;
+    const TRating before = DayChange.Rating;
+    std::filesystem::remove(DayChange.RatingName);
     S.SetSemester(1);
     S.SetCourse(1);
     S.SetHealth(90);
@@ -400,7 +400,7 @@ TEST_F(SessionTest, RatingEntryGoesBelowEqualScores) {
 
     EXPECT_EQ(Rec.Count("rating " + std::to_string(c.Row == 0 ? 1 : c.Row)), 1u);
     for (int k = 1; k <= 10; ++k) {
-      const TRatingEntry &e = Keeper.Rating.Entries[static_cast<std::size_t>(k - 1)];
+      const TRatingEntry &e = DayChange.Rating.Entries[static_cast<std::size_t>(k - 1)];
       const int from = c.Row == 0 || k < c.Row ? k : k - 1; // where this entry stood before
       if (k == c.Row) {
         EXPECT_EQ(e.Name.Utf8(), "Вася Пупкин");
@@ -412,21 +412,22 @@ TEST_F(SessionTest, RatingEntryGoesBelowEqualScores) {
       }
     }
     // Written whether or not the table changed.
-    const std::string file = ReadAll(Keeper.RatingName);
+    const std::string file = ReadAll(DayChange.RatingName);
     ASSERT_EQ(file.size(), TRating::FileSize);
     for (int k = 1; k <= 10; ++k)
-      EXPECT_EQ(PointsAt(file, k), Keeper.Rating.Entries[static_cast<std::size_t>(k - 1)].Points);
+      EXPECT_EQ(PointsAt(file, k),
+                DayChange.Rating.Entries[static_cast<std::size_t>(k - 1)].Points);
   }
 }
 
 TEST_F(SessionTest, UnwritableRatingFileIsReportedAndTheEntryKept) {
-  Keeper.RatingName = Dir + "/missing/records.sdt";
+  DayChange.RatingName = Dir + "/missing/records.sdt";
   Session(60, {1, 1, 1, 1, 1});
   EXPECT_EQ(Rec.Log,
             (std::vector<std::string>{"stop", Opening, "results", "rating 5", "error", "start"}));
   ASSERT_EQ(Errors.size(), 1u);
   EXPECT_FALSE(Errors[0].empty());
-  EXPECT_EQ(Keeper.Rating.Entries[4].Name.Utf8(), "Вася Пупкин");
+  EXPECT_EQ(DayChange.Rating.Entries[4].Name.Utf8(), "Вася Пупкин");
   EXPECT_EQ(S.Semester, 2);
 }
 
@@ -435,9 +436,9 @@ TEST_F(SessionTest, UnwritableRatingFileIsReportedAndTheEntryKept) {
 TEST_F(SessionTest, AutoSaveAfterSessionIsTheNestedRunsFile) {
   S.SetMoney(321);
   std::string atResults;
-  Keeper.Hooks.ShowResults = [&] {
+  DayChange.Hooks.ShowResults = [&] {
     Rec.Log.push_back("results");
-    atResults = ReadAll(Keeper.AutoSaveName);
+    atResults = ReadAll(DayChange.AutoSaveName);
   };
   Session(60, {1, 1, 1, 1, 1});
 
@@ -447,7 +448,7 @@ TEST_F(SessionTest, AutoSaveAfterSessionIsTheNestedRunsFile) {
   EXPECT_EQ(Int32At(atResults, 40), 1);
 
   // The nested run saved day 0 of the semester just finished, levels from before the reset.
-  const std::string file = ReadAll(Keeper.AutoSaveName);
+  const std::string file = ReadAll(DayChange.AutoSaveName);
   ASSERT_EQ(file.size(), 3040u);
   const struct {
     std::size_t Offset;
@@ -482,13 +483,13 @@ TEST_F(SessionTest, AutoSaveOffWritesNothing) {
   S.AutoSave = 0;
   S.SetDay(5);
   Session(60, {1, 1, 1, 1, 1});
-  EXPECT_FALSE(std::filesystem::exists(Keeper.AutoSaveName));
+  EXPECT_FALSE(std::filesystem::exists(DayChange.AutoSaveName));
   EXPECT_EQ(S.Semester, 2);
 }
 
 TEST_F(SessionTest, FailingAutoSaveIsReportedOnceAndTheDayGoesOn) {
-  const std::string good = Keeper.AutoSaveName;
-  Keeper.AutoSaveName = Dir + "/missing/autosave.qo";
+  const std::string good = DayChange.AutoSaveName;
+  DayChange.AutoSaveName = Dir + "/missing/autosave.qo";
   S.Actions[1]->Bonus = 0;
 
   S.SetDay(5);
@@ -506,24 +507,24 @@ TEST_F(SessionTest, FailingAutoSaveIsReportedOnceAndTheDayGoesOn) {
   EXPECT_TRUE(Rec.Log.empty());
   EXPECT_EQ(S.WeekDay, 4);
 
-  Keeper.AutoSaveName = good;
+  DayChange.AutoSaveName = good;
   S.SetDay(7);
   EXPECT_TRUE(std::filesystem::exists(good));
-  Keeper.AutoSaveName = Dir + "/missing/autosave.qo";
+  DayChange.AutoSaveName = Dir + "/missing/autosave.qo";
   S.SetDay(8);
   EXPECT_EQ(Rec.Log, (std::vector<std::string>{"stop", "error", "start"}));
   EXPECT_EQ(Errors.size(), 2u);
 }
 
 TEST_F(SessionTest, FailingAutoSaveLeavesAStoppedClockStopped) {
-  Keeper.AutoSaveName = Dir + "/missing/autosave.qo";
+  DayChange.AutoSaveName = Dir + "/missing/autosave.qo";
   Rec.Running = false;
   S.SetDay(5);
   EXPECT_EQ(Rec.Log, (std::vector<std::string>{"error"}));
 }
 
 TEST_F(SessionTest, FailingAutoSaveStillHoldsTheSession) {
-  Keeper.AutoSaveName = Dir + "/missing/autosave.qo";
+  DayChange.AutoSaveName = Dir + "/missing/autosave.qo";
   Session(60, {1, 1, 1, 1, 1});
   // Reported by the outer run; the nested run fails again without a second box.
   EXPECT_EQ(Rec.Log, (std::vector<std::string>{"stop", "error", "start", "stop", Opening, "results",
@@ -534,9 +535,9 @@ TEST_F(SessionTest, FailingAutoSaveStillHoldsTheSession) {
 }
 
 TEST_F(SessionTest, AutoSaveFailingInsideTheSessionKeepsTheClockStopped) {
-  Keeper.Hooks.ShowResults = [this] {
+  DayChange.Hooks.ShowResults = [this] {
     Rec.Log.push_back("results");
-    Keeper.AutoSaveName = Dir + "/missing/autosave.qo";
+    DayChange.AutoSaveName = Dir + "/missing/autosave.qo";
   };
   Session(60, {1, 1, 1, 1, 1});
   EXPECT_EQ(Rec.Log,

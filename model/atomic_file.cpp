@@ -1,4 +1,4 @@
-#include "fileerror.h"
+#include "atomic_file.h"
 
 #include <algorithm>
 #include <atomic>
@@ -66,56 +66,6 @@ using TStat = struct stat;
 int StatFile(int fd, TStat *st) { return ::fstat(fd, st); }
 bool Writable(const char *name) { return ::access(name, W_OK) == 0; }
 #endif
-
-std::string Reason(int err) {
-  switch (err) {
-  case ENOENT:
-    return "файл не найден";
-  case EACCES:
-  case EPERM:
-    return "доступ запрещён";
-  case EROFS:
-    return "диск доступен только для чтения";
-  case ENOSPC:
-    return "на диске нет места";
-#ifdef EDQUOT
-  case EDQUOT:
-    return "превышена дисковая квота";
-#endif
-  case EFBIG:
-    return "файл слишком велик";
-  case EISDIR:
-    return "это папка, а не файл";
-  case ENOTDIR:
-    return "часть пути не является папкой";
-  case ENAMETOOLONG:
-    return "слишком длинное имя файла";
-#ifdef ELOOP
-  case ELOOP:
-    return "слишком много символических ссылок";
-#endif
-  case EIO:
-    return "ошибка ввода-вывода";
-  case EBUSY:
-#ifdef ETXTBSY
-  case ETXTBSY:
-#endif
-    return "файл занят";
-  case EEXIST:
-    return "файл уже существует";
-  case EMFILE:
-  case ENFILE:
-    return "открыто слишком много файлов";
-  case ENOMEM:
-    return "не хватает памяти";
-  case EINVAL:
-    return "недопустимое имя файла или операция";
-  case EXDEV:
-    return "файл нельзя перенести на другой диск";
-  default:
-    return "системная ошибка " + std::to_string(err);
-  }
-}
 
 // The folder of a file and its name in it; a name without a folder lies in ".".
 std::pair<std::string, std::string> SplitPath(const std::string &fileName) {
@@ -643,19 +593,6 @@ bool LinkUnnamed(TOpenFile &file, const TFolder &folder, const std::string &name
 }
 #endif
 } // namespace
-
-TFileError FileError(const std::string &what, const std::string &fileName, int err) {
-  return FileError(what, fileName, Reason(err));
-}
-
-TFileError FileError(const std::string &what, const std::string &fileName,
-                     const std::string &reason) {
-  return TFileError("Не удалось " + what + " файл «" + fileName + "»: " + reason);
-}
-
-TFileError FolderError(const std::string &what, const std::string &folderName, int err) {
-  return TFileError("Не удалось " + what + " папку «" + folderName + "»: " + Reason(err));
-}
 
 std::string ReadFileStart(const std::string &fileName, std::size_t size) {
   const int fd = OpenFile(fileName.c_str(), kReadFlags);

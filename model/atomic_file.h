@@ -1,22 +1,13 @@
-// The one exception type of the model's file operations: a Russian message naming the file
-// and the system's reason, shown by the windows in the error box.
+// Reading a file's start and replacing a file so that a kill at any moment leaves the old
+// content or the new, never a mixture or nothing; with the platform layer beneath. Failures are
+// thrown as TFileError (file_error.h).
 #pragma once
 
+#include <cstddef>
 #include <functional>
-#include <stdexcept>
 #include <string>
 
-class TFileError : public std::runtime_error {
-public:
-  using std::runtime_error::runtime_error;
-};
-
-// "Не удалось <what> файл «name»: <reason>" with the reason for errno err in Russian.
-TFileError FileError(const std::string &what, const std::string &fileName, int err);
-TFileError FileError(const std::string &what, const std::string &fileName,
-                     const std::string &reason);
-// "Не удалось <what> папку «name»: <reason>".
-TFileError FolderError(const std::string &what, const std::string &folderName, int err);
+#include "file_error.h"
 
 // Reads up to size bytes of the file's start; throws when it cannot be opened or read.
 std::string ReadFileStart(const std::string &fileName, std::size_t size);

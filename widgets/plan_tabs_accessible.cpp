@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <vector>
 
-#include "plan_window.h"
+#include "plan_tabs.h"
 
 namespace {
 
