@@ -4,24 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include "../tests/model/feeding_plan.h"
+#include "../tests/model/new_student.h"
 #include "QoClasses.h"
 #include "forecast_runner.h"
 
 namespace {
-
-// A student at the start of his first semester, as after a new game.
-struct TNewStudent {
-  TStudent S;
-  TDayChange DayChange;
-  TNewStudent() {
-    S.CreateActions();
-    S.HourSeconds = 3;
-    S.NewGame();
-    DayChange.AutoSaveName.clear();
-    DayChange.RatingName.clear();
-    DayChange.ChangeDay(S);
-  }
-};
 
 // Fed, entertained and paid for by the parents on Sunday and a Saturday shift: he lives
 // through the whole semester, so every run plays every hour.

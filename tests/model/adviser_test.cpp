@@ -6,21 +6,9 @@
 
 #include "adviser.h"
 #include "model_fixture.h"
+#include "new_student.h"
 
 namespace {
-
-struct TNewStudent {
-  TStudent S;
-  TDayChange DayChange;
-  TNewStudent() {
-    S.CreateActions();
-    S.HourSeconds = 3;
-    S.NewGame();
-    DayChange.AutoSaveName.clear();
-    DayChange.RatingName.clear();
-    DayChange.ChangeDay(S);
-  }
-};
 
 // A quick search: enough to find a plan for a new student, small enough for a test.
 TAdviceRequest Quick(std::uint64_t seed = 3) {
