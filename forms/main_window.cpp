@@ -6,9 +6,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
@@ -21,7 +19,6 @@
 #include "add_action_dialog.h"
 #include "alarm.h"
 #include "desktop_notification.h"
-#include "file_dialog.h"
 #include "forecast_module.h"
 #include "gauge.h"
 #include "help_window.h"
@@ -38,58 +35,39 @@
 #include "start_dialog.h"
 #include "taskbar.h"
 #include "tip_window.h"
+#include "tray_alarm.h"
 #include "tray_icon.h"
 #include "ui_main_window.h"
 
 namespace {
 
-const QString kFilter = QStringLiteral("Файл Квилло (*.qo)");
-
 QString FromModel(const std::string &utf8) { return QString::fromStdString(utf8); }
-
-std::string ToFileName(const QString &name) { return QFile::encodeName(name).toStdString(); }
 
 } // namespace
 
-bool TFileDialog::Execute() {
-  const QString chosen = Choose ? Choose(FileName) : QString();
-  if (chosen.isEmpty())
-    return false;
-  FileName = chosen;
-  return true;
-}
-
-QString WithSaveExtension(const QString &fileName) {
-  if (fileName.size() >= 3 && fileName[fileName.size() - 3] == QLatin1Char('.'))
-    return fileName;
-  return fileName + QStringLiteral(".qo");
-}
-
-TFMain::TFMain(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::TFMain>()) {
+TFMain::TFMain(QWidget *parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TFMain>()),
+      FStudent(std::make_unique<TStudent>()), FFiles(*this, *FStudent) {
   ui->setupUi(this);
   InstallKeyboardRules();
   setWindowFlags(MainWindowFlags);
   SetUpLook();
   NameForScreenReaders();
 
-  Timer1 = new QTimer(this);
-  Timer1->setInterval(1000);
-  connect(Timer1, &QTimer::timeout, this, &TFMain::OnHourTimer);
+  FClock = new QTimer(this);
+  FClock->setInterval(1000);
+  connect(FClock, &QTimer::timeout, this, &TFMain::OnHourTimer);
 
-  Tray = new TTrayIcon(this);
-  Tray->SetHint(QStringLiteral("Квилло"));
-  connect(Tray, &TTrayIcon::Activated, this, &TFMain::Restore);
+  FTray = new TTrayIcon(this);
+  FTray->SetHint(QStringLiteral("Квилло"));
+  connect(FTray, &TTrayIcon::Activated, this, &TFMain::Restore);
 
-  OpenD.Choose = [this](const QString &proposal) {
-    return ChooseFile(this, false, proposal, kFilter);
-  };
-  SaveD.Choose = [this](const QString &proposal) {
-    return ChooseFile(this, true, proposal, kFilter);
-  };
-  Notifier = new TNotifier(this);
-  Settings.Load();
+  FNotifier = new TNotifier(this);
+  FSettings.Load();
+  FAlarm = std::make_unique<TTrayAlarm>(*FTray, *FAnnouncer, *FNotifier, FSounds, FSettings,
+                                        [this] { Restore(); });
 
-  BuildMenus();
+  ConnectMenus();
   setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
   connect(ui->SpeedButton1, &QToolButton::clicked, this, &TFMain::ToggleActionPanel);
   // The window itself can hold the keyboard, so that it is not handed to the big button each
@@ -98,7 +76,7 @@ TFMain::TFMain(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
   ui->SpeedButton1->installEventFilter(this);
 
   CreateStudent();
-  Timer1->start();
+  FClock->start();
 }
 
 TFMain::~TFMain() {
@@ -160,92 +138,49 @@ QString TFMain::Announcement() const { return FAnnouncer->Text(); }
 
 void TFMain::ForgetAnnouncements() {
   FAnnouncer->Clear();
-  FSpokenAlarm = 0;
+  FAlarm->SetSpoken(0);
 }
 
-void TFMain::BuildMenus() {
-  const auto item = [this](QMenu *menu, const char *name, const QString &caption,
-                           void (TFMain::*handler)(), const QKeySequence &keys = {}) {
-    auto *a = new QAction(caption, this);
-    a->setObjectName(QString::fromLatin1(name));
-    a->setShortcut(keys);
-    // From every window of the game that is not waiting for an answer.
-    a->setShortcutContext(Qt::ApplicationShortcut);
-    menu->addAction(a);
-    connect(a, &QAction::triggered, this, handler);
-    return a;
-  };
-  const auto separator = [this](QMenu *menu, const char *name) {
-    auto *a = new QAction(this);
-    a->setSeparator(true);
-    a->setObjectName(QString::fromLatin1(name));
-    menu->addAction(a);
-  };
-  const auto submenu = [](auto *owner, const char *name, const QString &caption) {
-    QMenu *m = owner->addMenu(caption);
-    m->setObjectName(QString::fromLatin1(name));
-    return m;
-  };
-
-  QMenuBar *bar = menuBar();
+void TFMain::ConnectMenus() {
   // Its own font, not the program's: the window's height is fixed to it, and a theme that
   // sets the program's font later (qt6ct does) would push the status area out of the window.
-  bar->setFont(SansFont(11));
-  QMenu *n1 = submenu(bar, "N1", QStringLiteral("&Файл"));
-  // The standard keys, the same on every desktop.
-  item(n1, "N19", QStringLiteral("Новая игра"), &TFMain::NewGame, Qt::CTRL | Qt::Key_N);
-  item(n1, "N8", QStringLiteral("Открыть"), &TFMain::OpenGame, Qt::CTRL | Qt::Key_O);
-  item(n1, "N9", QStringLiteral("Сохранить"), &TFMain::SaveGame, Qt::CTRL | Qt::Key_S);
-  item(n1, "N10", QStringLiteral("Сохранить как..."), &TFMain::SaveGameAs,
-       Qt::CTRL | Qt::SHIFT | Qt::Key_S);
-  separator(n1, "N21");
-  item(n1, "N11", QStringLiteral("Выход"), &TFMain::Quit, Qt::CTRL | Qt::Key_Q);
-  QMenu *n2 = submenu(bar, "N2", QStringLiteral("&Опции"));
-  item(n2, "N3", QStringLiteral("Опции"), &TFMain::ShowOptions);
-  // Действия is a submenu of Опции, as in the tray's menu; only the bar's menus carry "&".
-  QMenu *n6 = submenu(n2, "N6", QStringLiteral("Действия"));
-  item(n6, "N14", QStringLiteral("Планирование"), &TFMain::ShowPlan);
-  item(n6, "ForecastItem", QStringLiteral("Прогноз"), &TFMain::ShowForecast);
-  separator(n6, "N20");
-  item(n6, "N22", QStringLiteral("Таблица рейтингов"), &TFMain::ShowRatingTable);
-  item(n6, "N23", QStringLiteral("Зачётка"), &TFMain::ShowRecordBook);
-  QMenu *n4 = submenu(bar, "N4", QStringLiteral("&?"));
-  item(n4, "N5", QStringLiteral("О программе"), &TFMain::ShowAbout);
-  item(n4, "N7", QStringLiteral("Помощь"), &TFMain::ShowHelp, Qt::Key_F1);
+  ui->MainMenu->setFont(SansFont(11));
+  for (QAction *a : {ui->N21, ui->N20, ui->N26, ui->N29, ui->N15, ui->N16, ui->PauseSeparator,
+                     ui->TraySeparator})
+    a->setSeparator(true);
+  // Space only where the focused control does not act on it itself (keyboard.h). The one
+  // checkable item stands in both menus, so that both always show the same state.
+  ui->Pause->setShortcuts({QKeySequence(Qt::Key_Pause), QKeySequence(Qt::Key_Space)});
+  connect(ui->Pause, &QAction::triggered, this, &TFMain::TogglePause);
 
-  TrayMenu = new QMenu(this);
-  TrayMenu->setObjectName(QStringLiteral("TrayMenu"));
-  QMenu *n24 = submenu(TrayMenu, "N24", QStringLiteral("Действия"));
-  item(n24, "N25", QStringLiteral("Планирование"), &TFMain::ShowPlan);
-  item(n24, "ForecastPopupItem", QStringLiteral("Прогноз"), &TFMain::ShowForecast);
-  separator(n24, "N26");
-  item(n24, "N27", QStringLiteral("Таблица рейтингов"), &TFMain::ShowRatingTable);
-  item(n24, "N28", QStringLiteral("Зачетка"), &TFMain::ShowRecordBook);
-  separator(TrayMenu, "N29");
-  item(TrayMenu, "N12", QStringLiteral("Опции"), &TFMain::ShowOptions);
-  separator(TrayMenu, "N15");
-  item(TrayMenu, "N13", QStringLiteral("О программе"), &TFMain::ShowAbout);
-  item(TrayMenu, "N17", QStringLiteral("Помощь"), &TFMain::ShowHelp);
-  separator(TrayMenu, "N16");
-  item(TrayMenu, "N18", QStringLiteral("Выход"), &TFMain::Quit);
-
-  // One checkable item in both menus, so that both always show the same state.
-  PauseAction = new QAction(QStringLiteral("Пауза"), this);
-  PauseAction->setObjectName(QStringLiteral("Pause"));
-  PauseAction->setCheckable(true);
-  // Space only where the focused control does not act on it itself (keyboard.h).
-  PauseAction->setShortcuts({QKeySequence(Qt::Key_Pause), QKeySequence(Qt::Key_Space)});
-  PauseAction->setShortcutContext(Qt::ApplicationShortcut);
-  connect(PauseAction, &QAction::triggered, this, &TFMain::TogglePause);
-  n2->addSeparator();
-  n2->addAction(PauseAction);
-  TrayMenu->addSeparator();
-  TrayMenu->addAction(PauseAction);
-  Tray->SetPopupMenu(TrayMenu);
+  const std::pair<QAction *, void (TFMain::*)()> commands[] = {
+      {ui->N19, &TFMain::NewGame},
+      {ui->N8, &TFMain::OpenGame},
+      {ui->N9, &TFMain::SaveGame},
+      {ui->N10, &TFMain::SaveGameAs},
+      {ui->N11, &TFMain::Quit},
+      {ui->N3, &TFMain::ShowOptions},
+      {ui->N14, &TFMain::ShowPlan},
+      {ui->ForecastItem, &TFMain::ShowForecast},
+      {ui->N22, &TFMain::ShowRatingTable},
+      {ui->N23, &TFMain::ShowRecordBook},
+      {ui->N5, &TFMain::ShowAbout},
+      {ui->N7, &TFMain::ShowHelp},
+      {ui->N25, &TFMain::ShowPlan},
+      {ui->ForecastPopupItem, &TFMain::ShowForecast},
+      {ui->N27, &TFMain::ShowRatingTable},
+      {ui->N28, &TFMain::ShowRecordBook},
+      {ui->N12, &TFMain::ShowOptions},
+      {ui->N13, &TFMain::ShowAbout},
+      {ui->N17, &TFMain::ShowHelp},
+      {ui->N18, &TFMain::Quit},
+  };
+  for (const auto &[action, handler] : commands)
+    connect(action, &QAction::triggered, this, handler);
+  FTray->SetPopupMenu(ui->TrayMenu);
 }
 
 void TFMain::CreateStudent() {
-  FStudent = std::make_unique<TStudent>();
   FDayChange = std::make_unique<TDayChange>();
   FDayChange->Rating.LoadRating(FDayChange->RatingName);
   TStudent &s = *FStudent;
@@ -255,28 +190,28 @@ void TFMain::CreateStudent() {
   s.Sound = 1;
 
   s.Hooks.ShowPicture = [this](const std::string &path) { ShowPicture(path); };
-  s.Hooks.StopClock = [this] { Timer1->stop(); };
-  s.Hooks.StartClock = [this] { Timer1->start(); };
-  s.Hooks.ClockRunning = [this] { return Timer1->isActive(); };
+  s.Hooks.StopClock = [this] { FClock->stop(); };
+  s.Hooks.StartClock = [this] { FClock->start(); };
+  s.Hooks.ClockRunning = [this] { return FClock->isActive(); };
   // The box is read out by itself: it is not announced as well.
   s.Hooks.Message = [this](const std::string &text) { ShowMessage(this, FromModel(text)); };
-  s.Hooks.Beep = [this] { Sounds.Play(TEventSound::WakeUp); };
+  s.Hooks.Beep = [this] { FSounds.Play(TEventSound::WakeUp); };
   s.Hooks.Died = [this](const std::string &cause) {
-    Notifier->Withdraw();
+    FNotifier->Withdraw();
     TellPlayer(FromModel(cause));
   };
   FDayChange->Hooks.SessionBegins = [this] { TellPlayer(QStringLiteral("Началась сессия")); };
   FDayChange->Hooks.Info = [this](const std::string &text) { ShowInfo(this, FromModel(text)); };
   FDayChange->Hooks.Error = [this](const std::string &text) { ShowError(this, FromModel(text)); };
   FDayChange->Hooks.ShowResults = [this] {
-    if (!FResult)
+    if (!FWindows.Result)
       return;
-    FAnnouncer->Announce(FResult->Summary());
-    FResult->exec();
+    FAnnouncer->Announce(FWindows.Result->Summary());
+    FWindows.Result->exec();
   };
   FDayChange->Hooks.ShowRating = [this] {
-    if (FRating)
-      FRating->exec();
+    if (FWindows.Rating)
+      FWindows.Rating->exec();
   };
 
   const auto on = [this](void (TFMain::*handler)(TStudent &)) {
@@ -317,31 +252,33 @@ void TFMain::ShowAndPaint() {
 }
 
 void TFMain::CreateWindows() {
-  if (FAct)
+  if (FWindows.Act)
     return;
   TStudent &s = *FStudent;
   TStartHooks hooks;
-  hooks.ChooseOpenFile = [this] { return OpenD.Execute() ? OpenD.FileName : QString(); };
-  hooks.OpenDHasFileName = [this] { return !OpenD.FileName.isEmpty(); };
+  hooks.ChooseOpenFile = [this] {
+    return FFiles.OpenD.Execute() ? FFiles.OpenD.FileName : QString();
+  };
+  hooks.OpenDHasFileName = [this] { return !FFiles.OpenD.FileName.isEmpty(); };
   hooks.ShowMain = [this] { show(); };
   hooks.UpdateMainCaption = [this] { SetStudentCaption(); };
-  hooks.ShowError = [this](const QString &text) { ShowError(FStart, text); };
-  FStart = new TFStart(s, std::move(hooks), this);
-  FOptions = new TFOptions(s, Settings, this);
-  FAct = new TFAct(s, this);
-  FAbout = new TFAbout(this);
+  hooks.ShowError = [this](const QString &text) { ShowError(FWindows.Start, text); };
+  FWindows.Start = new TFStart(s, std::move(hooks), this);
+  FWindows.Options = new TFOptions(s, FSettings, this);
+  FWindows.Act = new TFAct(s, this);
+  FWindows.About = new TFAbout(this);
   // The plan window works with the add-entry dialog and the tip, so they come first.
-  FAddAction = new TFAddAction(s, this);
-  FTip = new TFTip(s, this);
-  FPlan = new TFPlan(s, *FAddAction, *FTip, this);
-  connect(FPlan, &TFPlan::PlanChanged, this, &TFMain::RefreshForecast);
-  connect(FPlan, &TFPlan::ForecastWanted, this, &TFMain::ShowForecast);
-  connect(FAct, &TFAct::ActionStarted, this, &TFMain::RefreshForecast);
-  FResult = new TFResult(s, this);
-  FRating = new TFRating(FDayChange->Rating, this);
-  FZachetka = new TFZachetka(s, this);
-  FHelp = new TFHelp(this);
-  Tray->Show();
+  FWindows.AddAction = new TFAddAction(s, this);
+  FWindows.Tip = new TFTip(s, this);
+  FWindows.Plan = new TFPlan(s, *FWindows.AddAction, *FWindows.Tip, this);
+  connect(FWindows.Plan, &TFPlan::PlanChanged, this, &TFMain::RefreshForecast);
+  connect(FWindows.Plan, &TFPlan::ForecastWanted, this, &TFMain::ShowForecast);
+  connect(FWindows.Act, &TFAct::ActionStarted, this, &TFMain::RefreshForecast);
+  FWindows.Result = new TFResult(s, this);
+  FWindows.Rating = new TFRating(FDayChange->Rating, this);
+  FWindows.Zachetka = new TFZachetka(s, this);
+  FWindows.Help = new TFHelp(this);
+  FTray->Show();
   // Into the tray when minimised, the other windows with it.
   new TTaskbarHider(this);
 }
@@ -360,10 +297,10 @@ void TFMain::Present() {
 }
 
 void TFMain::StartPlaying() {
-  if (!StartShown) {
-    StartShown = true;
-    if (FStart) {
-      FStart->exec();
+  if (!FStartShown) {
+    FStartShown = true;
+    if (FWindows.Start) {
+      FWindows.Start->exec();
       // The keyboard comes back to the game, not to the desktop behind the closed dialog, and
       // to the window itself: Tab goes on to the big button.
       setFocus(Qt::ActiveWindowFocusReason);
@@ -399,7 +336,7 @@ void TFMain::SetStudentCaption() {
 
 void TFMain::OnHourTimer() {
   // A box opened inside a tick runs its own event loop; no second tick may start in it.
-  if (!FTickInstalled || FInTick || FPaused || FAsking)
+  if (!FTickInstalled || FInTick || FPaused || FFiles.Asking())
     return;
   FInTick = true;
   const std::int32_t hour = FStudent->Hour, day = FStudent->Day;
@@ -407,8 +344,8 @@ void TFMain::OnHourTimer() {
   try {
     FStudent->HourTick();
   } catch (const std::exception &e) {
-    Timer1->stop();
-    ShowFileError(e);
+    FClock->stop();
+    ShowFileError(this, e);
   }
   FInTick = false;
   // Once the whole hour is played: the forecast starts from a student at rest.
@@ -433,8 +370,6 @@ void TFMain::ShowPicture(const std::string &path) {
   ui->Image1->setProperty("picture", relative);
 }
 
-void TFMain::ShowFileError(const std::exception &e) { ShowError(this, FromModel(e.what())); }
-
 // Status display ---------------------------------------------------------------------------
 
 void TFMain::ShowState(TStudent &Sender) {
@@ -458,65 +393,9 @@ void TFMain::ShowStateText(const QString &text) {
 
 void TFMain::ShowHour(TStudent &Sender) {
   ui->hours->setText(QString::number(Sender.Hour) + QStringLiteral(":00"));
-
-  const std::int32_t levels[] = {Sender.Happy, Sender.Food, Sender.Beer, Sender.Hmm, Sender.Health};
-  QStringList numbers;
-  for (const std::int32_t v : levels)
-    numbers << QString::number(v);
-  const QString lineBreak = QStringLiteral("\n\r");
-  Tray->SetHint(QStringLiteral("Студент ") + FromModel(Sender.Name.Utf8()) + lineBreak +
-                ui->State->text() + lineBreak + numbers.join(QLatin1Char('/')));
-
-  const bool was = Tray->Animate();
-  if (was && Sender.Sound != 0)
-    Sounds.Play(TEventSound::Alarm);
-  const bool on = Alarm::NextOn(was, levels);
-  if (on != was)
-    Tray->SetAnimate(on);
-  if (on && !was)
-    Restore();
-  AnnounceAlarm(levels);
-  ShowAlarmNotice(levels);
-  if (FAct)
-    FAct->ShowStartHours();
-}
-
-// "Тревога: Пиво 30%, Здоровье 12%"; empty when no level is at 30 or under.
-QString TFMain::AlarmText(const std::int32_t (&levels)[5]) const {
-  const TGauge *gauges[] = {ui->GHappy, ui->GFood, ui->GBeer, ui->GHmm, ui->GHealth};
-  QStringList low;
-  for (std::size_t i = 0; i < 5; ++i)
-    if (Alarm::IsLow(levels[i]))
-      low << gauges[i]->accessibleName() + QLatin1Char(' ') + QString::number(levels[i]) +
-                 QLatin1Char('%');
-  return low.isEmpty() ? QString() : QStringLiteral("Тревога: ") + low.join(QStringLiteral(", "));
-}
-
-// The alarm is spoken when it starts and whenever the set of low levels changes, or one of them
-// falls to 10 or less; not at every hour it blinks on again.
-void TFMain::AnnounceAlarm(const std::int32_t (&levels)[5]) {
-  unsigned low = 0, critical = 0;
-  for (std::size_t i = 0; i < 5; ++i) {
-    if (Alarm::IsLow(levels[i]))
-      low |= 1u << i;
-    if (levels[i] <= 10)
-      critical |= 1u << i;
-  }
-  const unsigned alarm = low | critical << 5;
-  if (alarm == FSpokenAlarm || FQuiet)
-    return;
-  FSpokenAlarm = alarm;
-  if (low != 0)
-    FAnnouncer->Announce(AlarmText(levels));
-}
-
-void TFMain::ShowAlarmNotice(const std::int32_t (&levels)[5]) {
-  // The icon's blinking goes on and off by the hour; the notice stands while a level is low.
-  const QString alarm = AlarmText(levels);
-  if (alarm.isEmpty() || !Settings.TrayMessages || FStudent->Over)
-    Notifier->Withdraw();
-  else
-    Notifier->Stand(QStringLiteral("Студент ") + FromModel(FStudent->Name.Utf8()), alarm);
+  FAlarm->ShowHour(Sender, ui->State->text());
+  if (FWindows.Act)
+    FWindows.Act->ShowStartHours();
 }
 
 void TFMain::Gauge(TGauge *g, std::int32_t level) {
@@ -548,7 +427,7 @@ void TFMain::OnNewDay(TStudent &Sender) {
     FDayChange->ChangeDay(Sender);
   } catch (const std::exception &e) {
     // The day change also runs inside a load: nothing may escape into it.
-    ShowFileError(e);
+    ShowFileError(this, e);
     return;
   }
   // After a session the student stands at day 0 of the next semester.
@@ -567,17 +446,17 @@ void TFMain::ShowDayLabels(const TStudent &s) {
 }
 
 void TFMain::ToggleActionPanel() {
-  if (!FAct)
+  if (!FWindows.Act)
     return;
-  if (FAct->isVisible()) {
-    FAct->hide();
+  if (FWindows.Act->isVisible()) {
+    FWindows.Act->hide();
     return;
   }
   // The same title bar on both: equal client heights make equal outer heights. Never below the
   // panel's own height, where its status bar would cover the last row of actions.
-  FAct->setFixedHeight(std::max(height(), TFAct::ClientHeight));
-  PlaceBeside(FAct);
-  FAct->show();
+  FWindows.Act->setFixedHeight(std::max(height(), TFAct::ClientHeight));
+  PlaceBeside(FWindows.Act);
+  FWindows.Act->show();
 }
 
 void TFMain::PlaceBeside(QWidget *w) {
@@ -603,113 +482,49 @@ void TFMain::PlaceBeside(QWidget *w) {
 
 // Commands ---------------------------------------------------------------------------------
 
-bool TFMain::MayLeaveGame() {
-  const TStudent &s = *FStudent;
-  if (s.Played == 0 || !Timer1->isActive())
-    return true;
-  const QString question = QStringLiteral("Студент ") + FromModel(s.Name.Utf8()) +
-                           QStringLiteral(" был изменён.") + QStringLiteral("\n\r\n\r") +
-                           QStringLiteral("Сохранить студента?");
-  // The student does not live on behind a question the player has not answered yet, nor
-  // behind the save dialog his "Да" may bring up.
-  const bool asking = std::exchange(FAsking, true);
-  bool leave = false;
-  switch (AskYesNoCancel(this, question)) {
-  case QMessageBox::Yes:
-    leave = Save();
-    break;
-  case QMessageBox::No:
-    leave = true;
-    break;
-  default:
-    break;
-  }
-  FAsking = asking;
-  return leave;
-}
-
-bool TFMain::Save() {
-  if (SaveD.FileName.isEmpty())
-    return SaveAs();
-  try {
-    FStudent->SaveToFile(ToFileName(SaveD.FileName));
-  } catch (const std::exception &e) {
-    ShowFileError(e);
-    return false;
-  }
-  return true;
-}
-
-bool TFMain::SaveAs() {
-  if (SaveD.FileName.isEmpty())
-    SaveD.FileName = OpenD.FileName;
-  if (!SaveD.Execute())
-    return true;
-  SaveD.FileName = WithSaveExtension(SaveD.FileName);
-  try {
-    FStudent->SaveToFile(ToFileName(SaveD.FileName));
-  } catch (const std::exception &e) {
-    ShowFileError(e);
-    return false;
-  }
-  return true;
-}
-
-bool TFMain::Load(const QString &fileName) {
-  try {
-    FStudent->LoadFromFile(ToFileName(fileName));
-  } catch (const std::exception &e) {
-    ShowFileError(e);
-    return false;
-  }
-  return true;
-}
-
 void TFMain::NewGame() {
-  if (!MayLeaveGame())
+  if (!FFiles.MayLeave(FClock->isActive()))
     return;
   SetPaused(false);
   TStudent &s = *FStudent;
-  Timer1->stop();
+  FClock->stop();
   // The new game's automatic saves replace the career autosave.qo holds: it goes to backups/.
   FDayChange->BackupPending = true;
   // The clock set back still shows the old student's levels: their alarm is not the new one's.
-  FQuiet = true;
+  FAlarm->SetQuiet(true);
   s.SetDay(0);
   s.SetHour(0);
   s.NewGame();
-  FQuiet = false;
+  FAlarm->SetQuiet(false);
   ForgetAnnouncements();
   hide();
-  if (FAct)
-    FAct->hide();
-  StartShown = false;
+  if (FWindows.Act)
+    FWindows.Act->hide();
+  FStartShown = false;
   Present();
-  Timer1->start();
+  FClock->start();
 }
 
 void TFMain::OpenGame() {
   // The opened student replaces the running one as a new game does: the same question first.
-  if (!MayLeaveGame())
+  if (!FFiles.MayLeave(FClock->isActive()))
     return;
-  if (OpenD.FileName.isEmpty())
-    OpenD.FileName = SaveD.FileName;
-  if (!OpenD.Execute())
+  if (!FFiles.ChooseOpen())
     return;
   // The load's own day change writes the automatic save over the career it held.
   const bool pending = FDayChange->BackupPending;
   FDayChange->BackupPending = true;
   // The opened student's alarm is his own, told as his levels come in.
-  const unsigned spoken = FSpokenAlarm;
+  const unsigned spoken = FAlarm->Spoken();
   ForgetAnnouncements();
-  if (!Load(OpenD.FileName)) {
+  if (!FFiles.Load()) {
     FDayChange->BackupPending = pending;
-    FSpokenAlarm = spoken;
+    FAlarm->SetSpoken(spoken);
     return;
   }
   SetPaused(false);
-  if (FStart)
-    FStart->TakeLoaded();
+  if (FWindows.Start)
+    FWindows.Start->TakeLoaded();
   SetStudentCaption();
   RefreshForecast();
   // A save made on the session's day holds its session in the load, and may end the game.
@@ -734,8 +549,8 @@ void TFMain::OfferNextGame() {
   }
 }
 
-void TFMain::SaveGame() { Save(); }
-void TFMain::SaveGameAs() { SaveAs(); }
+void TFMain::SaveGame() { FFiles.Save(); }
+void TFMain::SaveGameAs() { FFiles.SaveAs(); }
 void TFMain::Quit() { close(); }
 
 void TFMain::ShowModeless(QWidget *w) {
@@ -750,62 +565,62 @@ void TFMain::SetPaused(bool on) {
   if (on != FPaused)
     FAnnouncer->Announce(on ? QStringLiteral("Пауза") : QStringLiteral("Игра продолжается"));
   FPaused = on;
-  PauseAction->setChecked(on);
-  Tray->SetPaused(on);
+  ui->Pause->setChecked(on);
+  FTray->SetPaused(on);
   SetStudentCaption();
 }
 
 void TFMain::TogglePause() { SetPaused(!FPaused); }
 
 void TFMain::TellPlayer(const QString &text) {
-  if (Settings.TrayMessages)
-    Notifier->Send(QStringLiteral("Студент ") + FromModel(FStudent->Name.Utf8()), text);
+  if (FSettings.TrayMessages)
+    FNotifier->Send(QStringLiteral("Студент ") + FromModel(FStudent->Name.Utf8()), text);
 }
 
-void TFMain::ShowOptions() { ShowModeless(FOptions); }
-void TFMain::ShowPlan() { ShowModeless(FPlan); }
+void TFMain::ShowOptions() { ShowModeless(FWindows.Options); }
+void TFMain::ShowPlan() { ShowModeless(FWindows.Plan); }
 
 void TFMain::ShowForecast() {
-  if (!FForecast) {
+  if (!FWindows.Forecast) {
     QString why;
     TForecastModule *module = ForecastModule(&why);
     if (!module) {
       ShowError(this, QStringLiteral("Окно прогноза не открылось: %1").arg(why));
       return;
     }
-    FForecast = module->NewForecast(*FStudent, this);
+    FWindows.Forecast = module->NewForecast(*FStudent, this);
     // Beside the main window, as the action panel; later openings keep the player's place.
-    PlaceBeside(FForecast->Dialog());
+    PlaceBeside(FWindows.Forecast->Dialog());
   }
-  ShowModeless(FForecast->Dialog());
+  ShowModeless(FWindows.Forecast->Dialog());
 }
 
 void TFMain::RefreshForecast() {
-  if (FForecast)
-    FForecast->StudentChanged();
+  if (FWindows.Forecast)
+    FWindows.Forecast->StudentChanged();
 }
 
 void TFMain::ShowRatingTable() {
-  if (FRating)
-    FRating->exec();
+  if (FWindows.Rating)
+    FWindows.Rating->exec();
 }
 
 void TFMain::ShowRecordBook() {
-  if (FZachetka)
-    FZachetka->exec();
+  if (FWindows.Zachetka)
+    FWindows.Zachetka->exec();
 }
 
 void TFMain::ShowAbout() {
-  if (FAbout)
-    FAbout->exec();
+  if (FWindows.About)
+    FWindows.About->exec();
 }
 
 void TFMain::ShowHelp() {
-  if (FHelp)
-    FHelp->exec();
+  if (FWindows.Help)
+    FWindows.Help->exec();
 }
 
-void TFMain::ConfirmClose(bool &CanClose) { CanClose = MayLeaveGame(); }
+void TFMain::ConfirmClose(bool &CanClose) { CanClose = FFiles.MayLeave(FClock->isActive()); }
 
 void TFMain::closeEvent(QCloseEvent *event) {
   bool canClose = true;
@@ -815,9 +630,9 @@ void TFMain::closeEvent(QCloseEvent *event) {
     return;
   }
   event->accept();
-  Timer1->stop();
-  Notifier->Withdraw();
-  Tray->Hide();
+  FClock->stop();
+  FNotifier->Withdraw();
+  FTray->Hide();
   QCoreApplication::quit();
 }
 
@@ -832,4 +647,4 @@ bool TFMain::eventFilter(QObject *watched, QEvent *event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-void TFMain::contextMenuEvent(QContextMenuEvent *event) { TrayMenu->popup(event->globalPos()); }
+void TFMain::contextMenuEvent(QContextMenuEvent *event) { ui->TrayMenu->popup(event->globalPos()); }

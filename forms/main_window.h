@@ -1,15 +1,16 @@
-// The main window: the student at a glance, the game clock, the tray icon with its alarm, the
-// menus and the game file commands. It owns the one student and the day change (calendar,
-// exam session, rating table) and creates the other windows.
+// The main window: the student at a glance, the game clock, the tray icon and the menus (their
+// items are laid out in main_window.ui). It owns the one student and the day change (calendar,
+// exam session, rating table), the game file commands (game_files.h) and the tray alarm
+// (tray_alarm.h), and creates the other windows.
 #pragma once
 
 #include <QMainWindow>
 #include <QString>
-#include <functional>
 #include <memory>
 
 #include "QoClasses.h"
 #include "event_sound.h"
+#include "game_files.h"
 #include "program_settings.h"
 
 class QAction;
@@ -18,6 +19,7 @@ class QTimer;
 class TAnnouncer;
 class TNotifier;
 class TGauge;
+class TTrayAlarm;
 class TTrayIcon;
 class TFStart;
 class TFOptions;
@@ -35,18 +37,22 @@ namespace Ui {
 class TFMain;
 }
 
-// An open or save dialog of the main window; it keeps the last file chosen in it for the run.
-struct TFileDialog {
-  QString FileName;
-  // Asks for a file starting at the proposal; an empty result means the player cancelled.
-  std::function<QString(const QString &proposal)> Choose;
-
-  // Runs the dialog from FileName and keeps the choice; false when cancelled.
-  bool Execute();
+// The other windows of the main window; null until TFMain::CreateWindows(), the forecast until
+// its first opening (it is built from its module then).
+struct TGameWindows {
+  TFStart *Start = nullptr;
+  TFOptions *Options = nullptr;
+  TFAct *Act = nullptr;
+  TFAbout *About = nullptr;
+  TFPlan *Plan = nullptr;
+  TFAddAction *AddAction = nullptr;
+  TFTip *Tip = nullptr;
+  TFResult *Result = nullptr;
+  TFRating *Rating = nullptr;
+  TFZachetka *Zachetka = nullptr;
+  TFHelp *Help = nullptr;
+  TForecastPane *Forecast = nullptr;
 };
-
-// The file name a save goes to: without an extension of two characters ".qo" is added.
-QString WithSaveExtension(const QString &fileName);
 
 class TFMain : public QMainWindow {
   Q_OBJECT
@@ -79,25 +85,6 @@ public:
   // The save question before closing; CanClose false keeps the program running.
   void ConfirmClose(bool &CanClose);
 
-  // Change handlers of the student's events.
-  void ShowState(TStudent &Sender);
-  void ShowAltState(TStudent &Sender);
-  void ShowHour(TStudent &Sender);
-  void OnNewDay(TStudent &Sender);
-  void ShowHappy(TStudent &Sender);
-  void ShowFood(TStudent &Sender);
-  void ShowBeer(TStudent &Sender);
-  void ShowLove(TStudent &Sender);
-  void ShowHealth(TStudent &Sender);
-  void ShowKnowledge(TStudent &Sender);
-  void ShowLecturesAttended(TStudent &Sender);
-  void ShowLecturesSlept(TStudent &Sender);
-  void ShowLecturesHeld(TStudent &Sender);
-  void ShowMoney(TStudent &Sender);
-  void ShowDebt(TStudent &Sender);
-  void ShowCourse(TStudent &Sender);
-  void ShowSemester(TStudent &Sender);
-
   // Commands of the menus, the pop-up menu and the action button.
   void ToggleActionPanel();
   void NewGame();
@@ -121,36 +108,23 @@ public:
   void SetPaused(bool on);
   void TogglePause();
 
-  TFileDialog OpenD;
-  TFileDialog SaveD;
-  bool StartShown = false;
-  QTimer *Timer1 = nullptr;
-  TTrayIcon *Tray = nullptr;
-  QMenu *TrayMenu = nullptr;
   // What a screen reader was last told to speak (the alarm, a death, the session's results).
   QString Announcement() const;
-  QAction *PauseAction = nullptr; // "Пауза", at the end of the pop-up menu and of "Опции"
+  // Whether the start dialog has been answered for the game now running.
+  bool StartShown() const { return FStartShown; }
+
+  const TGameWindows &Windows() const { return FWindows; }
+  // The open and save dialogs and the save question.
+  TGameFiles &Files() { return FFiles; }
+  // The game clock: one game hour at each timeout.
+  QTimer &Clock() { return *FClock; }
+  TTrayIcon &Tray() { return *FTray; }
   // The wake-up and alarm sounds; tests listen here.
-  TSoundPlayer Sounds = TSoundPlayer::Desktop();
+  TSoundPlayer &Sounds() { return FSounds; }
   // The desktop notifications, sent while the options ask for them: the alarm stands as one,
   // a death and the session come as their own. Tests answer for the service here.
-  TNotifier *Notifier = nullptr;
-  TProgramSettings Settings;
-
-  // The other windows; null until CreateWindows().
-  TFStart *FStart = nullptr;
-  TFOptions *FOptions = nullptr;
-  TFAct *FAct = nullptr;
-  TFAbout *FAbout = nullptr;
-  TFPlan *FPlan = nullptr;
-  TFAddAction *FAddAction = nullptr;
-  TFTip *FTip = nullptr;
-  TFResult *FResult = nullptr;
-  TFRating *FRating = nullptr;
-  TFZachetka *FZachetka = nullptr;
-  TFHelp *FHelp = nullptr;
-  // Built on its first opening: the game starts without it.
-  TForecastPane *FForecast = nullptr; // built when first opened, from its module
+  TNotifier &Notifier() { return *FNotifier; }
+  TProgramSettings &Settings() { return FSettings; }
 
 protected:
   void closeEvent(QCloseEvent *event) override;
@@ -159,36 +133,42 @@ protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+  // Change handlers of the student's events.
+  void ShowState(TStudent &Sender);
+  void ShowAltState(TStudent &Sender);
+  void ShowHour(TStudent &Sender);
+  void OnNewDay(TStudent &Sender);
+  void ShowHappy(TStudent &Sender);
+  void ShowFood(TStudent &Sender);
+  void ShowBeer(TStudent &Sender);
+  void ShowLove(TStudent &Sender);
+  void ShowHealth(TStudent &Sender);
+  void ShowKnowledge(TStudent &Sender);
+  void ShowLecturesAttended(TStudent &Sender);
+  void ShowLecturesSlept(TStudent &Sender);
+  void ShowLecturesHeld(TStudent &Sender);
+  void ShowMoney(TStudent &Sender);
+  void ShowDebt(TStudent &Sender);
+  void ShowCourse(TStudent &Sender);
+  void ShowSemester(TStudent &Sender);
+
   void CreateStudent();
   void Centre();
-  void BuildMenus();
+  void ConnectMenus();
   void SetUpLook();
   void NameForScreenReaders();
   void ShowStateText(const QString &text);
-  QString AlarmText(const std::int32_t (&levels)[5]) const;
-  void AnnounceAlarm(const std::int32_t (&levels)[5]);
   // A new or loaded game: nothing of the last one is spoken again.
   void ForgetAnnouncements();
   void OnHourTimer();
   void ShowDayLabels(const TStudent &s);
   void ShowPicture(const std::string &path);
   void Gauge(TGauge *g, std::int32_t level);
-  void ShowFileError(const std::exception &e);
-  // The save question before a running game is left; false when the player cancels or the
-  // save he asked for fails. No game hour passes while it is open.
-  bool MayLeaveGame();
   // After a lost game: a new game, a saved one, or the end of the program.
   void OfferNextGame();
-  // "Сохранить"; false when a save was tried and failed.
-  bool Save();
-  // "Сохранить как..."; false when the save failed (a cancelled dialog is not a failure).
-  bool SaveAs();
-  bool Load(const QString &fileName);
   void ShowModeless(QWidget *w);
   // A desktop notification about the student, when the player asked for them.
   void TellPlayer(const QString &text);
-  // The alarm's notification follows the levels at 30 or under, and goes when none is.
-  void ShowAlarmNotice(const std::int32_t (&levels)[5]);
   // Puts a window beside the main window, where it covers neither it nor another window of the
   // game (PlaceBesideMain).
   void PlaceBeside(QWidget *w);
@@ -198,12 +178,18 @@ private:
   std::unique_ptr<Ui::TFMain> ui;
   std::unique_ptr<TStudent> FStudent;
   std::unique_ptr<TDayChange> FDayChange;
+  TGameWindows FWindows;
+  TGameFiles FFiles;
+  QTimer *FClock = nullptr;
+  TTrayIcon *FTray = nullptr;
+  TSoundPlayer FSounds = TSoundPlayer::Desktop();
+  TNotifier *FNotifier = nullptr;
+  TProgramSettings FSettings;
   TAnnouncer *FAnnouncer = nullptr;
-  unsigned FSpokenAlarm = 0; // the low levels last announced, and those at 10 or less
-  bool FQuiet = false;       // a new game is being set up: nothing of it is announced
+  std::unique_ptr<TTrayAlarm> FAlarm;
+  bool FStartShown = false;
   bool FTickInstalled = false;
   bool FInTick = false;
-  bool FAsking = false; // a save question is open: the clock holds the hour
   bool FCentred = false;
   bool FPaused = false;
 };

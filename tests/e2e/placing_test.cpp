@@ -84,7 +84,7 @@ struct PlacingTest : ::testing::Test {
   void SetUp() override {
     SetBoxHook([](const TBoxRequest &) { return QMessageBox::Ok; });
     W = std::make_unique<TFMain>();
-    W->Sounds = {};
+    W->Sounds() = {};
     W->CreateWindows();
     W->Student().NoTip = 1; // the tip is opened on its own below
     AcceptNextModal();
@@ -98,9 +98,10 @@ struct PlacingTest : ::testing::Test {
 };
 
 TEST_F(PlacingTest, EveryOpeningPutsAWindowWhereTheFirstDid) {
-  const std::vector<QWidget *> windows = {W->FStart,     W->FOptions, W->FAbout,  W->FPlan,
-                                          W->FAddAction, W->FTip,     W->FResult, W->FRating,
-                                          W->FZachetka,  W->FHelp};
+  const std::vector<QWidget *> windows = {
+      W->Windows().Start,     W->Windows().Options, W->Windows().About,  W->Windows().Plan,
+      W->Windows().AddAction, W->Windows().Tip,     W->Windows().Result, W->Windows().Rating,
+      W->Windows().Zachetka,  W->Windows().Help};
   for (QWidget *w : windows) {
     SCOPED_TRACE(w->windowTitle().toStdString());
     const auto first = Open(*w);
@@ -112,14 +113,15 @@ TEST_F(PlacingTest, EveryOpeningPutsAWindowWhereTheFirstDid) {
 TEST_F(PlacingTest, TheTipAndTheResultsOpenAtTheirFixedPlaces) {
   for (int opening = 1; opening <= 2; ++opening) {
     SCOPED_TRACE(opening);
-    EXPECT_EQ(ClientPlace(*W->FTip), QPoint(330, 250));
-    EXPECT_EQ(ClientPlace(*W->FResult), QPoint(394, 180));
+    EXPECT_EQ(ClientPlace(*W->Windows().Tip), QPoint(330, 250));
+    EXPECT_EQ(ClientPlace(*W->Windows().Result), QPoint(394, 180));
   }
 }
 
 TEST_F(PlacingTest, CentredWindowsAreCentredOnTheScreen) {
   const QPoint centre = W->screen()->availableGeometry().center();
-  for (QWidget *w : std::vector<QWidget *>{W->FStart, W->FOptions, W->FPlan, W->FRating}) {
+  for (QWidget *w : std::vector<QWidget *>{W->Windows().Start, W->Windows().Options,
+                                           W->Windows().Plan, W->Windows().Rating}) {
     SCOPED_TRACE(w->windowTitle().toStdString());
     for (int opening = 1; opening <= 2; ++opening) {
       const QPoint off = Open(*w).second.center() - centre;
@@ -144,9 +146,9 @@ TEST_F(PlacingTest, TheActionPanelOpensBesideTheMainWindowEachTime) {
   for (int opening = 1; opening <= 3; ++opening) {
     SCOPED_TRACE(opening);
     W->ToggleActionPanel();
-    Settle(*W->FAct);
+    Settle(*W->Windows().Act);
     const QRect main = W->frameGeometry();
-    const QRect panel = W->FAct->frameGeometry();
+    const QRect panel = W->Windows().Act->frameGeometry();
     EXPECT_EQ(panel.top(), main.top());
     EXPECT_EQ(panel.left(), main.right() + 1);
     W->ToggleActionPanel();
@@ -159,14 +161,14 @@ TEST_F(PlacingTest, TheActionPanelOpensBesideTheMainWindowEachTime) {
 // main window stays where it was.
 TEST_F(PlacingTest, TheForecastLeavesThePanelAndTheMainWindowWhereTheyAre) {
   W->ToggleActionPanel();
-  Settle(*W->FAct);
-  const QRect main = W->frameGeometry(), panel = W->FAct->frameGeometry();
+  Settle(*W->Windows().Act);
+  const QRect main = W->frameGeometry(), panel = W->Windows().Act->frameGeometry();
   W->ShowForecast();
-  ASSERT_NE(W->FForecast, nullptr);
-  QWidget &forecast = *W->FForecast->Dialog();
+  ASSERT_NE(W->Windows().Forecast, nullptr);
+  QWidget &forecast = *W->Windows().Forecast->Dialog();
   Settle(forecast);
   EXPECT_EQ(W->frameGeometry(), main);
-  EXPECT_EQ(W->FAct->frameGeometry(), panel);
+  EXPECT_EQ(W->Windows().Act->frameGeometry(), panel);
   EXPECT_FALSE(forecast.frameGeometry().intersects(panel)) << forecast.frameGeometry().x();
   EXPECT_TRUE(W->screen()->geometry().contains(forecast.frameGeometry()));
 }

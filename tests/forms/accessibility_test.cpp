@@ -86,7 +86,7 @@ struct AccessibilityTest : ::testing::Test {
       return QMessageBox::Ok;
     });
     W = std::make_unique<TFMain>();
-    W->Sounds = {};
+    W->Sounds() = {};
     W->CreateWindows();
     QTimer::singleShot(0, [] {
       if (auto *ok = QApplication::activeModalWidget()->findChild<QAbstractButton *>("bOk"))
@@ -167,7 +167,7 @@ TEST_F(AccessibilityTest, AChangedLevelOrCounterIsReadAnew) {
 }
 
 TEST_F(AccessibilityTest, TheActionPanelIsTwentyTwoButtonsThatSayWhenTheyCanStart) {
-  TFAct &panel = *W->FAct;
+  TFAct &panel = *W->Windows().Act;
   for (int n = 1; n <= 22; ++n) {
     SCOPED_TRACE(n);
     QAccessibleInterface *a = Of(panel.ActionLabel(n));
@@ -206,7 +206,7 @@ TEST_F(AccessibilityTest, TheActionPanelIsTwentyTwoButtonsThatSayWhenTheyCanStar
 }
 
 TEST_F(AccessibilityTest, ThePlanReadsSevenNamedDayTabsAndEachRowOnce) {
-  TFPlan &plan = *W->FPlan;
+  TFPlan &plan = *W->Windows().Plan;
   S().NoTip = 1;
   plan.show();
   // The tab control is a named list of the seven day tabs, the page's grid next to it in the
@@ -247,8 +247,18 @@ TEST_F(AccessibilityTest, ThePlanReadsSevenNamedDayTabsAndEachRowOnce) {
 }
 
 TEST_F(AccessibilityTest, EveryControlOfEveryWindowHasAName) {
-  QWidget *windows[] = {W.get(),       W->FStart, W->FOptions, W->FAct,    W->FAbout,    W->FPlan,
-                        W->FAddAction, W->FTip,   W->FResult,  W->FRating, W->FZachetka, W->FHelp};
+  QWidget *windows[] = {W.get(),
+                        W->Windows().Start,
+                        W->Windows().Options,
+                        W->Windows().Act,
+                        W->Windows().About,
+                        W->Windows().Plan,
+                        W->Windows().AddAction,
+                        W->Windows().Tip,
+                        W->Windows().Result,
+                        W->Windows().Rating,
+                        W->Windows().Zachetka,
+                        W->Windows().Help};
   S().NoTip = 1;
   for (QWidget *w : windows) {
     SCOPED_TRACE(w->objectName().toStdString());
@@ -319,7 +329,7 @@ TEST_F(AccessibilityTest, TheAlarmIsAnnouncedWhenItStartsOrChangesAndABoxOnlyByI
 
   // An opened student's alarm is told as he comes in, once, though it was the same before.
   S().SaveToFile("hungry.qo");
-  W->OpenD.Choose = [](const QString &) { return QStringLiteral("hungry.qo"); };
+  W->Files().OpenD.Choose = [](const QString &) { return QStringLiteral("hungry.qo"); };
   spoken = 0;
   W->OpenGame();
   EXPECT_EQ(W->Announcement(), "Тревога: Жрачка 20%");
@@ -335,7 +345,7 @@ TEST_F(AccessibilityTest, PauseStartsUndoAndRefusalsAreAnnounced) {
   W->SetPaused(false);
   EXPECT_EQ(W->Announcement(), "Игра продолжается");
 
-  TFAct &panel = *W->FAct;
+  TFAct &panel = *W->Windows().Act;
   panel.show();
   S().SetHour(17);
   panel.PressAction(panel.ActionLabel(17));
@@ -345,7 +355,7 @@ TEST_F(AccessibilityTest, PauseStartsUndoAndRefusalsAreAnnounced) {
   EXPECT_EQ(panel.Announcement(), "Сходить на дискач в Реактор: начать можно с 22:00 до 2:00");
   panel.hide();
 
-  TFPlan &plan = *W->FPlan;
+  TFPlan &plan = *W->Windows().Plan;
   S().NoTip = 1;
   plan.show();
   plan.findChild<QAbstractButton *>("bClear")->click();
@@ -365,44 +375,44 @@ TEST_F(AccessibilityTest, AFocusedControlKeepsItsSpaceAndTheMenuKeysWorkFromEver
     w->activateWindow();
     return QTest::qWaitForWindowActive(w);
   };
-  ASSERT_TRUE(front(W->FOptions));
-  auto *sound = Named<QCheckBox>(W->FOptions, "IsSound");
-  QTest::keyClick(W->FOptions->windowHandle(), Qt::Key_Shift);
+  ASSERT_TRUE(front(W->Windows().Options));
+  auto *sound = Named<QCheckBox>(W->Windows().Options, "IsSound");
+  QTest::keyClick(W->Windows().Options->windowHandle(), Qt::Key_Shift);
   sound->setFocus(Qt::TabFocusReason);
   const bool ticked = sound->isChecked();
-  QTest::keyClick(W->FOptions->windowHandle(), Qt::Key_Space);
+  QTest::keyClick(W->Windows().Options->windowHandle(), Qt::Key_Space);
   EXPECT_NE(sound->isChecked(), ticked) << "the box takes its Space";
   EXPECT_FALSE(W->Paused());
-  QTest::keyClick(W->FOptions->windowHandle(), Qt::Key_Pause);
+  QTest::keyClick(W->Windows().Options->windowHandle(), Qt::Key_Pause);
   EXPECT_TRUE(W->Paused()) << "the Pause key pauses from any window";
-  W->FOptions->hide();
+  W->Windows().Options->hide();
 
   // The day tabs do nothing with Space: there it pauses.
-  ASSERT_TRUE(front(W->FPlan));
-  Named<TPlanTabs>(W->FPlan, "TC")->setFocus(Qt::TabFocusReason);
-  QTest::keyClick(W->FPlan->windowHandle(), Qt::Key_Space);
+  ASSERT_TRUE(front(W->Windows().Plan));
+  Named<TPlanTabs>(W->Windows().Plan, "TC")->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(W->Windows().Plan->windowHandle(), Qt::Key_Space);
   EXPECT_FALSE(W->Paused());
   // Tab leaves the grid instead of going from cell to cell.
-  auto *grid = Named<QTableWidget>(W->FPlan, "StrGrid");
+  auto *grid = Named<QTableWidget>(W->Windows().Plan, "StrGrid");
   grid->setFocus(Qt::TabFocusReason);
-  QTest::keyClick(W->FPlan->windowHandle(), Qt::Key_Tab);
+  QTest::keyClick(W->Windows().Plan->windowHandle(), Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget()->objectName(), "bAdd");
   // Enter in the grid does not close the window through its "Ok".
   grid->setFocus(Qt::TabFocusReason);
-  QTest::keyClick(W->FPlan->windowHandle(), Qt::Key_Return);
-  EXPECT_TRUE(W->FPlan->isVisible());
-  W->FPlan->hide();
+  QTest::keyClick(W->Windows().Plan->windowHandle(), Qt::Key_Return);
+  EXPECT_TRUE(W->Windows().Plan->isVisible());
+  W->Windows().Plan->hide();
 
   // F1 from the action panel opens the help, the window the player asked it from.
-  ASSERT_TRUE(front(W->FAct));
+  ASSERT_TRUE(front(W->Windows().Act));
   bool helped = false;
   QTimer::singleShot(0, [&] {
-    helped = QApplication::activeModalWidget() == W->FHelp;
-    W->FHelp->reject();
+    helped = QApplication::activeModalWidget() == W->Windows().Help;
+    W->Windows().Help->reject();
   });
-  QTest::keyClick(W->FAct->windowHandle(), Qt::Key_F1);
+  QTest::keyClick(W->Windows().Act->windowHandle(), Qt::Key_F1);
   EXPECT_TRUE(helped);
-  W->FAct->hide();
+  W->Windows().Act->hide();
 }
 
 TEST_F(AccessibilityTest, AClosedWindowGivesTheKeyboardBackToItsOpener) {
@@ -410,18 +420,18 @@ TEST_F(AccessibilityTest, AClosedWindowGivesTheKeyboardBackToItsOpener) {
   W->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(W.get()));
   W->ShowPlan();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(W->FPlan));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(W->Windows().Plan));
   // A box over the plan gives it back to the plan, the plan to the main window.
   QTimer::singleShot(0, [&] { QApplication::activeModalWidget()->close(); });
-  W->FTip->exec();
-  EXPECT_TRUE(QTest::qWaitForWindowActive(W->FPlan));
-  W->FPlan->ClosePlan();
+  W->Windows().Tip->exec();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(W->Windows().Plan));
+  W->Windows().Plan->ClosePlan();
   EXPECT_TRUE(QTest::qWaitForWindowActive(W.get()));
 }
 
 TEST_F(AccessibilityTest, TheRecordBookNamesItsColumnsAndSaysAnEmptySemester) {
-  W->FZachetka->show();
-  auto *grid = Named<QTableWidget>(W->FZachetka, "SG1");
+  W->Windows().Zachetka->show();
+  auto *grid = Named<QTableWidget>(W->Windows().Zachetka, "SG1");
   QAccessibleTableInterface *table = Of(grid)->tableInterface();
   ASSERT_NE(table, nullptr);
   const char *columns[] = {"Предмет", "Оценка"};
@@ -434,27 +444,27 @@ TEST_F(AccessibilityTest, TheRecordBookNamesItsColumnsAndSaysAnEmptySemester) {
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(heads[0]));
   }
   EXPECT_EQ(table->cellAt(0, 0)->text(QAccessible::Name), "пусто");
-  W->FZachetka->hide();
+  W->Windows().Zachetka->hide();
 }
 
 TEST_F(AccessibilityTest, TheStartDialogSpeaksTheChosenUniversity) {
-  auto *univer = Named<QComboBox>(W->FStart, "univer");
-  W->FStart->show();
-  W->FStart->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(W->FStart));
+  auto *univer = Named<QComboBox>(W->Windows().Start, "univer");
+  W->Windows().Start->show();
+  W->Windows().Start->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(W->Windows().Start));
   univer->setFocus(Qt::TabFocusReason);
-  auto *said = W->FStart->findChild<TAnnouncer *>("ChoiceAnnouncer");
+  auto *said = W->Windows().Start->findChild<TAnnouncer *>("ChoiceAnnouncer");
   ASSERT_NE(said, nullptr);
   QCoreApplication::processEvents();
   EXPECT_EQ(said->Text(), univer->currentText()) << "on focus, under its caption";
   QTest::keyClick(univer, Qt::Key_Down);
   EXPECT_EQ(said->Text(), univer->currentText());
-  W->FStart->hide();
+  W->Windows().Start->hide();
 }
 
 TEST_F(AccessibilityTest, TheSessionAnnouncesTheMarks) {
   S().SetKnowledge(200);
-  W->Timer1->start();
+  W->Clock().start();
   QString announced;
   QTimer closer;
   closer.setInterval(5);
@@ -462,7 +472,7 @@ TEST_F(AccessibilityTest, TheSessionAnnouncesTheMarks) {
     QWidget *modal = QApplication::activeModalWidget();
     if (!modal)
       return;
-    if (modal == W->FResult)
+    if (modal == W->Windows().Result)
       announced = W->Announcement();
     if (auto *d = qobject_cast<QDialog *>(modal))
       d->accept();

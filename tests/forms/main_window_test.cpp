@@ -115,7 +115,7 @@ struct TModalCloser {
 struct MainWindowTest : ::testing::Test {
   std::unique_ptr<TFMain> W;
   // The forecast window the main window built, null before.
-  TFForecast *Forecast() const { return dynamic_cast<TFForecast *>(W->FForecast); }
+  TFForecast *Forecast() const { return dynamic_cast<TFForecast *>(W->Windows().Forecast); }
   std::vector<TBoxRequest> Boxes;
   std::deque<QMessageBox::StandardButton> Answers;
   int Beeps = 0;
@@ -143,25 +143,25 @@ struct MainWindowTest : ::testing::Test {
       return a;
     });
     W = std::make_unique<TFMain>();
-    W->Sounds.PlayTheme = [this](const char *name) {
+    W->Sounds().PlayTheme = [this](const char *name) {
       ++Beeps;
       Played << QString::fromLatin1(name);
       return true;
     };
-    W->Sounds.Bell = [] { ADD_FAILURE() << "the X bell rang though the theme sound played"; };
+    W->Sounds().Bell = [] { ADD_FAILURE() << "the X bell rang though the theme sound played"; };
     LastNote = 0;
-    W->Notifier->Notify = [this](quint32 replaces, const QString &summary, const QString &body,
-                                 const TNotifier::TShown &shown) {
+    W->Notifier().Notify = [this](quint32 replaces, const QString &summary, const QString &body,
+                                  const TNotifier::TShown &shown) {
       const QString text = summary + QStringLiteral(" | ") + body;
       Notes << (replaces ? QStringLiteral("#%1 ").arg(replaces) + text : text);
       shown(replaces ? replaces : ++LastNote);
     };
-    W->Notifier->Close = [this](quint32 id) { Notes << QStringLiteral("close #%1").arg(id); };
-    W->OpenD.Choose = [](const QString &) -> QString {
+    W->Notifier().Close = [this](quint32 id) { Notes << QStringLiteral("close #%1").arg(id); };
+    W->Files().OpenD.Choose = [](const QString &) -> QString {
       ADD_FAILURE() << "unexpected open dialog";
       return {};
     };
-    W->SaveD.Choose = [](const QString &) -> QString {
+    W->Files().SaveD.Choose = [](const QString &) -> QString {
       ADD_FAILURE() << "unexpected save dialog";
       return {};
     };
@@ -192,7 +192,7 @@ struct MainWindowTest : ::testing::Test {
   // A game that counts as running: an hour has passed and the clock is on.
   void MakeRunning() {
     S().Played = 1;
-    W->Timer1->start();
+    W->Clock().start();
   }
   // The one box asked, when asked, is the question whether to save Бублик first.
   void ExpectSaveQuestion(bool asked) {
@@ -204,12 +204,12 @@ struct MainWindowTest : ::testing::Test {
     }
   }
   void ChooseSaveName(const QString &name) {
-    W->SaveD.Choose = [name](const QString &) { return name; };
+    W->Files().SaveD.Choose = [name](const QString &) { return name; };
   }
   // One tick of the game clock, with a game hour due.
   void Tick() {
     S().HourSeconds = 0;
-    QMetaObject::invokeMethod(W->Timer1, "timeout");
+    QMetaObject::invokeMethod(&W->Clock(), "timeout");
   }
   QAction *Item(const char *name) {
     auto *a = W->findChild<QAction *>(QString::fromLatin1(name));
@@ -219,10 +219,10 @@ struct MainWindowTest : ::testing::Test {
   // Ticks "Выводить сообщения из трея" in the options and applies it, as the player does.
   void TurnOnNotifications() {
     W->ShowOptions();
-    auto *box = W->FOptions->findChild<QAbstractButton *>(QStringLiteral("MesTray"));
+    auto *box = W->Windows().Options->findChild<QAbstractButton *>(QStringLiteral("MesTray"));
     ASSERT_TRUE(box && box->isEnabled());
     box->click();
-    W->FOptions->findChild<QAbstractButton *>(QStringLiteral("bOk"))->click();
+    W->Windows().Options->findChild<QAbstractButton *>(QStringLiteral("bOk"))->click();
   }
 };
 
@@ -266,13 +266,13 @@ TEST_F(MainWindowTest, ShowsTheNewStudentAfterStartUp) {
   EXPECT_EQ(W->minimumSize(), W->maximumSize());
   EXPECT_TRUE(QFile::exists(InWorkFolder("autosave.qo")));
 
-  EXPECT_EQ(W->Tray->Hint(), "Студент Бублик\n\rСпит\n\r90/90/80/60/90");
+  EXPECT_EQ(W->Tray().Hint(), "Студент Бублик\n\rСпит\n\r90/90/80/60/90");
   // At rest only the game clock runs.
-  EXPECT_TRUE(W->Timer1->isActive());
-  EXPECT_EQ(W->Timer1->interval(), 1000);
-  EXPECT_FALSE(W->Tray->Animate());
-  EXPECT_FALSE(W->Tray->FrameTimerActive());
-  EXPECT_TRUE(W->StartShown);
+  EXPECT_TRUE(W->Clock().isActive());
+  EXPECT_EQ(W->Clock().interval(), 1000);
+  EXPECT_FALSE(W->Tray().Animate());
+  EXPECT_FALSE(W->Tray().FrameTimerActive());
+  EXPECT_TRUE(W->StartShown());
 }
 
 TEST_F(MainWindowTest, PaintsGaugesRedAtThirtyAndBelow) {
@@ -310,7 +310,7 @@ TEST_F(MainWindowTest, ShowsTheHourWithoutLeadingZeroAndRewritesTheHint) {
   S().SetAltState("Бездельничает");
   S().SetHappy(11);
   S().SetHour(4);
-  EXPECT_EQ(W->Tray->Hint(), "Студент Вася\n\rБездельничает\n\r11/90/80/60/90");
+  EXPECT_EQ(W->Tray().Hint(), "Студент Вася\n\rБездельничает\n\r11/90/80/60/90");
 }
 
 // The alarm at each hour change, from the levels of that moment.
@@ -368,8 +368,8 @@ TEST_F(MainWindowTest, TrayAlarmFollowsTheLowLevels) {
       SCOPED_TRACE(i + 1);
       W->hide(); // as when put away into the tray
       S().SetHour(S().Hour + 1);
-      EXPECT_EQ(W->Tray->Animate(), c.steps[i].animating);
-      EXPECT_EQ(W->Tray->FrameTimerActive(), c.steps[i].animating);
+      EXPECT_EQ(W->Tray().Animate(), c.steps[i].animating);
+      EXPECT_EQ(W->Tray().FrameTimerActive(), c.steps[i].animating);
       EXPECT_EQ(Beeps, c.steps[i].beeps);
       EXPECT_EQ(W->isVisible(), c.steps[i].restored);
     }
@@ -412,7 +412,7 @@ TEST(TrayIcon, ThePrimaryActivationOfEachKindOfTray) {
 
 TEST_F(MainWindowTest, TheTrayIconsActivationBringsTheWindowBack) {
   W->hide();
-  emit W->Tray->Activated();
+  emit W->Tray().Activated();
   EXPECT_TRUE(W->isVisible());
   EXPECT_FALSE(W->isMinimized());
 }
@@ -515,9 +515,9 @@ TEST_F(MainWindowTest, MarkupInANameShowsAsItsText) {
 
     // The tray's tooltip is markup, built so that it shows the hint's text exactly.
     QTextDocument tip;
-    tip.setHtml(W->Tray->ToolTip());
-    EXPECT_EQ(tip.toPlainText(), QString(W->Tray->Hint()).replace("\n\r", "\n"));
-    EXPECT_TRUE(W->Tray->Hint().contains(QString::fromUtf8(name)));
+    tip.setHtml(W->Tray().ToolTip());
+    EXPECT_EQ(tip.toPlainText(), QString(W->Tray().Hint()).replace("\n\r", "\n"));
+    EXPECT_TRUE(W->Tray().Hint().contains(QString::fromUtf8(name)));
 
     // The save question, in a real box.
     SetBoxHook({});
@@ -565,13 +565,13 @@ TEST_F(MainWindowTest, AsksToSaveARunningGameOnClose) {
     QFile::remove(InWorkFolder("student.qo"));
     S().Played = c.played ? 1 : 0;
     if (c.clock)
-      W->Timer1->start();
+      W->Clock().start();
     else
-      W->Timer1->stop();
+      W->Clock().stop();
     if (c.knownFile)
-      W->SaveD.FileName = InWorkFolder("student.qo");
+      W->Files().SaveD.FileName = InWorkFolder("student.qo");
     else
-      W->SaveD.Choose = [](const QString &) { return QString(); };
+      W->Files().SaveD.Choose = [](const QString &) { return QString(); };
     Boxes.clear();
     Answers = {c.answer};
     EXPECT_EQ(W->close(), c.closes);
@@ -592,7 +592,7 @@ TEST_F(MainWindowTest, TheQuestionKeepsTwoSpacesForAnEmptyName) {
 
 TEST_F(MainWindowTest, AFailedSaveOnCloseKeepsTheProgramOpen) {
   MakeRunning();
-  W->SaveD.FileName = InWorkFolder("no such folder/student.qo");
+  W->Files().SaveD.FileName = InWorkFolder("no such folder/student.qo");
   Answers = {QMessageBox::Yes};
   EXPECT_FALSE(W->close());
   EXPECT_TRUE(W->isVisible());
@@ -613,10 +613,10 @@ TEST_F(MainWindowTest, SaveAsAddsTheExtensionOnlyWithoutOne) {
     SCOPED_TRACE(c.chosen);
     const QString written = InWorkFolder(QString::fromLatin1(c.written));
     QFile::remove(written);
-    W->SaveD.FileName.clear();
+    W->Files().SaveD.FileName.clear();
     ChooseSaveName(InWorkFolder(QString::fromLatin1(c.chosen)));
     W->SaveGameAs();
-    EXPECT_EQ(W->SaveD.FileName, written);
+    EXPECT_EQ(W->Files().SaveD.FileName, written);
     EXPECT_EQ(QFileInfo(written).size(), 3040);
   }
   EXPECT_FALSE(QFile::exists(InWorkFolder("student")));
@@ -626,12 +626,12 @@ TEST_F(MainWindowTest, SaveAsAddsTheExtensionOnlyWithoutOne) {
 TEST_F(MainWindowTest, SaveAfterSaveAsWritesTheSameFileWithoutAsking) {
   ChooseSaveName(QString());
   W->SaveGame(); // no file known yet: the save dialog, which the player cancels
-  EXPECT_TRUE(W->SaveD.FileName.isEmpty());
+  EXPECT_TRUE(W->Files().SaveD.FileName.isEmpty());
 
   ChooseSaveName(InWorkFolder("a"));
   W->SaveGame();
-  ASSERT_EQ(W->SaveD.FileName, InWorkFolder("a.qo"));
-  W->SaveD.Choose = [](const QString &) -> QString {
+  ASSERT_EQ(W->Files().SaveD.FileName, InWorkFolder("a.qo"));
+  W->Files().SaveD.Choose = [](const QString &) -> QString {
     ADD_FAILURE() << "Сохранить asked again";
     return {};
   };
@@ -645,10 +645,10 @@ TEST_F(MainWindowTest, OpenReplacesTheStudentAndSaveWritesItToTheSaveDialogsFile
   WriteOtherStudent(InWorkFolder("second.qo"));
   ChooseSaveName(InWorkFolder("first"));
   W->SaveGameAs();
-  ASSERT_EQ(W->SaveD.FileName, InWorkFolder("first.qo"));
+  ASSERT_EQ(W->Files().SaveD.FileName, InWorkFolder("first.qo"));
 
   QString proposal = QStringLiteral("-");
-  W->OpenD.Choose = [&proposal](const QString &p) {
+  W->Files().OpenD.Choose = [&proposal](const QString &p) {
     proposal = p;
     return InWorkFolder("second.qo");
   };
@@ -660,8 +660,8 @@ TEST_F(MainWindowTest, OpenReplacesTheStudentAndSaveWritesItToTheSaveDialogsFile
   EXPECT_EQ(S().Money, 222);
   EXPECT_EQ(Text("lmoney"), "222");
   EXPECT_EQ(W->windowTitle(), "Студент Петя из БГУ");
-  EXPECT_EQ(W->OpenD.FileName, InWorkFolder("second.qo"));
-  EXPECT_EQ(W->SaveD.FileName, InWorkFolder("first.qo"));
+  EXPECT_EQ(W->Files().OpenD.FileName, InWorkFolder("second.qo"));
+  EXPECT_EQ(W->Files().SaveD.FileName, InWorkFolder("first.qo"));
 
   W->SaveGame();
   const auto saved = ReadSave(InWorkFolder("first.qo"));
@@ -689,9 +689,9 @@ TEST_F(MainWindowTest, OpenAsksToSaveARunningGameFirst) {
     SetUp();
     WriteOtherStudent(InWorkFolder("second.qo"));
     QFile::remove(InWorkFolder("student.qo"));
-    W->SaveD.FileName = InWorkFolder("student.qo");
+    W->Files().SaveD.FileName = InWorkFolder("student.qo");
     bool dialog = false;
-    W->OpenD.Choose = [&dialog](const QString &) {
+    W->Files().OpenD.Choose = [&dialog](const QString &) {
       dialog = true;
       return InWorkFolder("second.qo");
     };
@@ -708,7 +708,7 @@ TEST_F(MainWindowTest, OpenAsksToSaveARunningGameFirst) {
     EXPECT_EQ(dialog, c.opened);
     EXPECT_EQ(S().Money, c.opened ? 222 : 77);
     EXPECT_EQ(W->windowTitle(), c.opened ? "Студент Петя из БГУ" : "Студент Бублик из КИТЕПа");
-    EXPECT_EQ(W->Timer1->isActive(), c.running || c.opened);
+    EXPECT_EQ(W->Clock().isActive(), c.running || c.opened);
   }
 }
 
@@ -732,7 +732,7 @@ TEST_F(MainWindowTest, StartNewGameAndOpenKeepTheReplacedAutosave) {
 
   S().SetDay(4);
   WriteOtherStudent(InWorkFolder("second.qo"), 1);
-  W->OpenD.Choose = [](const QString &) { return InWorkFolder("second.qo"); };
+  W->Files().OpenD.Choose = [](const QString &) { return InWorkFolder("second.qo"); };
   W->OpenGame();
   EXPECT_EQ(backups(), (std::vector<int>{71, 50}));
   S().SetDay(5);
@@ -749,9 +749,9 @@ TEST_F(MainWindowTest, StartNewGameAndOpenKeepTheReplacedAutosave) {
 }
 
 TEST_F(MainWindowTest, SaveAsProposesTheOpenedFile) {
-  W->OpenD.FileName = InWorkFolder("opened.qo");
+  W->Files().OpenD.FileName = InWorkFolder("opened.qo");
   QString proposal;
-  W->SaveD.Choose = [&proposal](const QString &p) {
+  W->Files().SaveD.Choose = [&proposal](const QString &p) {
     proposal = p;
     return QString();
   };
@@ -792,7 +792,9 @@ TEST_F(MainWindowTest, AFailedOpenChangesNothing) {
   for (const char *name : {"missing.qo", "short.qo"}) {
     SCOPED_TRACE(name);
     Boxes.clear();
-    W->OpenD.Choose = [name](const QString &) { return InWorkFolder(QString::fromLatin1(name)); };
+    W->Files().OpenD.Choose = [name](const QString &) {
+      return InWorkFolder(QString::fromLatin1(name));
+    };
     W->OpenGame();
     ASSERT_EQ(Boxes.size(), 1u);
     EXPECT_EQ(Boxes[0].Kind, TBoxKind::Error);
@@ -803,7 +805,7 @@ TEST_F(MainWindowTest, AFailedOpenChangesNothing) {
   }
   // A cancelled dialog does nothing at all.
   Boxes.clear();
-  W->OpenD.Choose = [](const QString &) { return QString(); };
+  W->Files().OpenD.Choose = [](const QString &) { return QString(); };
   W->OpenGame();
   EXPECT_TRUE(Boxes.empty());
   EXPECT_EQ(S().Money, 123);
@@ -825,7 +827,7 @@ TEST_F(MainWindowTest, NewGameResetsTheStudentAndStartsAgain) {
   W->NewGame();
   EXPECT_EQ(s.Day, 37);
   EXPECT_EQ(s.Money, 3);
-  EXPECT_TRUE(W->StartShown);
+  EXPECT_TRUE(W->StartShown());
 
   Boxes.clear();
   Answers = {QMessageBox::No};
@@ -842,13 +844,13 @@ TEST_F(MainWindowTest, NewGameResetsTheStudentAndStartsAgain) {
   EXPECT_EQ(Text("days"), "120 дней");
   EXPECT_EQ(s.HourSeconds, 5);
   EXPECT_EQ(s.Sound, 0);
-  EXPECT_TRUE(W->StartShown);
+  EXPECT_TRUE(W->StartShown());
   EXPECT_TRUE(W->isVisible());
-  EXPECT_TRUE(W->Timer1->isActive());
+  EXPECT_TRUE(W->Clock().isActive());
 }
 
 TEST_F(MainWindowTest, NewGameAnsweredYesSavesFirst) {
-  W->SaveD.FileName = InWorkFolder("student.qo");
+  W->Files().SaveD.FileName = InWorkFolder("student.qo");
   S().SetMoney(9);
   MakeRunning();
   Answers = {QMessageBox::Yes};
@@ -903,23 +905,23 @@ TEST_F(MainWindowTest, MenuCommandsOpenTheirWindows) {
   }
   for (const char *item : {"N3", "N12"}) {
     SCOPED_TRACE(item);
-    W->FOptions->hide();
+    W->Windows().Options->hide();
     W->findChild<QAction *>(QString::fromLatin1(item))->trigger();
-    EXPECT_TRUE(W->FOptions->isVisible());
-    EXPECT_FALSE(W->FOptions->isModal());
+    EXPECT_TRUE(W->Windows().Options->isVisible());
+    EXPECT_FALSE(W->Windows().Options->isModal());
   }
   for (const char *item : {"N14", "N25"}) {
     SCOPED_TRACE(item);
-    W->FPlan->hide();
+    W->Windows().Plan->hide();
     TModalCloser closer; // the tip, shown on every opening
     W->findChild<QAction *>(QString::fromLatin1(item))->trigger();
-    EXPECT_TRUE(W->FPlan->isVisible());
-    EXPECT_FALSE(W->FPlan->isModal());
+    EXPECT_TRUE(W->Windows().Plan->isVisible());
+    EXPECT_FALSE(W->Windows().Plan->isModal());
   }
 }
 
 TEST_F(MainWindowTest, TheForecastIsBuiltWhenFirstOpenedFromEitherMenuOrThePlan) {
-  EXPECT_EQ(W->FForecast, nullptr) << "not at start-up";
+  EXPECT_EQ(W->Windows().Forecast, nullptr) << "not at start-up";
   for (const char *item : {"ForecastItem", "ForecastPopupItem"}) {
     SCOPED_TRACE(item);
     auto *a = W->findChild<QAction *>(QString::fromLatin1(item));
@@ -931,13 +933,13 @@ TEST_F(MainWindowTest, TheForecastIsBuiltWhenFirstOpenedFromEitherMenuOrThePlan)
     EXPECT_FALSE(Forecast()->isModal());
     Forecast()->hide();
   }
-  TForecastPane *const built = W->FForecast;
+  TForecastPane *const built = W->Windows().Forecast;
   TModalCloser closer; // the plan's tip
   W->ShowPlan();
-  QTest::mouseClick(W->FPlan->findChild<QPushButton *>("bForecast"), Qt::LeftButton);
+  QTest::mouseClick(W->Windows().Plan->findChild<QPushButton *>("bForecast"), Qt::LeftButton);
   EXPECT_TRUE(Forecast()->isVisible());
-  EXPECT_TRUE(W->FPlan->isVisible()) << "both stay open";
-  EXPECT_EQ(W->FForecast, built) << "built once";
+  EXPECT_TRUE(W->Windows().Plan->isVisible()) << "both stay open";
+  EXPECT_EQ(W->Windows().Forecast, built) << "built once";
 }
 
 TEST_F(MainWindowTest, TheForecastFollowsThePlanThePanelAndTheHours) {
@@ -953,13 +955,13 @@ TEST_F(MainWindowTest, TheForecastFollowsThePlanThePanelAndTheHours) {
   TModalCloser closer;
   W->ShowPlan();
   const TForecast before = Forecast()->Shown();
-  QTest::mouseClick(W->FPlan->findChild<QPushButton *>("bClear"), Qt::LeftButton);
+  QTest::mouseClick(W->Windows().Plan->findChild<QPushButton *>("bClear"), Qt::LeftButton);
   updated.clear();
   ASSERT_TRUE(updated.count() > 0 || updated.wait(10000)) << "a cleared day";
   EXPECT_NE(Forecast()->Shown().DeathHour, before.DeathHour);
 
   updated.clear();
-  W->FAct->PressAction(W->FAct->ActionLabel(17));
+  W->Windows().Act->PressAction(W->Windows().Act->ActionLabel(17));
   EXPECT_TRUE(updated.count() > 0 || updated.wait(10000)) << "an action from the panel";
 
   // One hour and no more: a second hour played before the forecast of the first arrives would
@@ -967,14 +969,14 @@ TEST_F(MainWindowTest, TheForecastFollowsThePlanThePanelAndTheHours) {
   S().HourSeconds = 0;
   const std::int32_t hour = S().Hour;
   QObject oneHour;
-  QObject::connect(W->Timer1, &QTimer::timeout, &oneHour, [this, hour] {
+  QObject::connect(&W->Clock(), &QTimer::timeout, &oneHour, [this, hour] {
     if (S().Hour != hour)
-      W->Timer1->stop();
+      W->Clock().stop();
   });
-  W->Timer1->setInterval(20);
-  W->Timer1->start();
+  W->Clock().setInterval(20);
+  W->Clock().start();
   EXPECT_TRUE(wait("an hour passes"));
-  EXPECT_FALSE(W->Timer1->isActive());
+  EXPECT_FALSE(W->Clock().isActive());
   EXPECT_EQ(Forecast()->Shown().Hour, S().Hour);
 }
 
@@ -983,25 +985,29 @@ TEST_F(MainWindowTest, TheBigButtonTogglesTheActionPanelBesideTheWindow) {
   auto *button = W->findChild<QAbstractButton *>(QStringLiteral("SpeedButton1"));
   ASSERT_NE(button, nullptr);
   button->click();
-  ASSERT_TRUE(W->FAct->isVisible());
-  const QRect main = W->frameGeometry(), panel = W->FAct->frameGeometry();
+  ASSERT_TRUE(W->Windows().Act->isVisible());
+  const QRect main = W->frameGeometry(), panel = W->Windows().Act->frameGeometry();
   // Room to its right on the screen: the panel goes there, touching it, level with its top.
   ASSERT_LT(main.right() + 1 + panel.width(), W->screen()->availableGeometry().right() + 1);
   EXPECT_EQ(panel.topLeft(), QPoint(main.right() + 1, main.top()));
-  EXPECT_EQ(W->FAct->height(), std::max(W->height(), TFAct::ClientHeight));
+  EXPECT_EQ(W->Windows().Act->height(), std::max(W->height(), TFAct::ClientHeight));
   // The status bar leaves every action's bevel whole.
-  const int statusTop = W->FAct->findChild<QWidget *>(QStringLiteral("sbar"))->geometry().top();
+  const int statusTop =
+      W->Windows().Act->findChild<QWidget *>(QStringLiteral("sbar"))->geometry().top();
   for (int n = 1; n <= 22; ++n)
-    EXPECT_LE(W->FAct->findChild<QWidget *>(QStringLiteral("Panel%1").arg(n))->geometry().bottom(),
+    EXPECT_LE(W->Windows()
+                  .Act->findChild<QWidget *>(QStringLiteral("Panel%1").arg(n))
+                  ->geometry()
+                  .bottom(),
               statusTop - 1)
         << n;
   button->click();
-  EXPECT_FALSE(W->FAct->isVisible());
+  EXPECT_FALSE(W->Windows().Act->isVisible());
 }
 
 TEST_F(MainWindowTest, TheSessionShowsItsWindowsAndTheNewSemester) {
   S().SetKnowledge(200);
-  W->Timer1->start();
+  W->Clock().start();
   TModalCloser closer;
   S().SetDay(120);
   EXPECT_EQ(closer.Seen, (QStringList{"Результаты семестра", "Рейтинг"}));
@@ -1012,20 +1018,20 @@ TEST_F(MainWindowTest, TheSessionShowsItsWindowsAndTheNewSemester) {
   EXPECT_EQ(Text("days"), "120 дней");
   EXPECT_EQ(Text("Date"), "5 Февраля, Понедельник");
   EXPECT_EQ(Gauge("GHappy")->Progress(), 100);
-  EXPECT_TRUE(W->Timer1->isActive());
+  EXPECT_TRUE(W->Clock().isActive());
   EXPECT_TRUE(QFile::exists(InWorkFolder("records.sdt")));
 }
 
 TEST_F(MainWindowTest, TheStartDialogOpensAtStartAndAfterANewGameOnly) {
   TModalCloser closer;
   W->hide();
-  emit W->Tray->Activated();
+  emit W->Tray().Activated();
   W->Restore();
   QTest::qWait(30);
   EXPECT_TRUE(closer.Seen.isEmpty());
   W->NewGame();
   EXPECT_EQ(closer.Seen, QStringList{"Загрузка студента"});
-  EXPECT_TRUE(W->Timer1->isActive());
+  EXPECT_TRUE(W->Clock().isActive());
 }
 
 // While the start dialog waits for the player the game stands still: the clock ticks, but no
@@ -1035,7 +1041,7 @@ TEST_F(MainWindowTest, NothingHappensBeforeTheStartDialogIsAnswered) {
   W = std::make_unique<TFMain>();
   int stamp = 0; // every tick a wall-clock minute later: each one would pass an hour
   W->Student().Hooks.WallStamp = [&stamp] { return stamp = (stamp + 60) % 3600; };
-  const auto tick = [this] { return QMetaObject::invokeMethod(W->Timer1, "timeout"); };
+  const auto tick = [this] { return QMetaObject::invokeMethod(&W->Clock(), "timeout"); };
   W->CreateWindows();
   const QStringList files = QDir::current().entryList(QDir::Files);
   bool waited = false;
@@ -1043,7 +1049,7 @@ TEST_F(MainWindowTest, NothingHappensBeforeTheStartDialogIsAnswered) {
     QWidget *start = QApplication::activeModalWidget();
     ASSERT_NE(start, nullptr);
     EXPECT_EQ(start->windowTitle(), "Загрузка студента");
-    EXPECT_TRUE(W->Timer1->isActive());
+    EXPECT_TRUE(W->Clock().isActive());
     for (int i = 0; i < 5; ++i)
       ASSERT_TRUE(tick());
     EXPECT_EQ(S().Hour, 0);
@@ -1061,7 +1067,7 @@ TEST_F(MainWindowTest, NothingHappensBeforeTheStartDialogIsAnswered) {
 
 TEST_F(MainWindowTest, AnOpenedStudentsNameComesBackInTheStartDialog) {
   WriteOtherStudent(InWorkFolder("second.qo"));
-  W->OpenD.Choose = [](const QString &) { return InWorkFolder("second.qo"); };
+  W->Files().OpenD.Choose = [](const QString &) { return InWorkFolder("second.qo"); };
   W->OpenGame();
   ASSERT_EQ(W->windowTitle(), "Студент Петя из БГУ");
   TModalCloser closer; // "OK" at once: the loaded name, the third university
@@ -1075,7 +1081,7 @@ TEST_F(MainWindowTest, TheStartDialogLoadsThroughTheOpenDialog) {
   WriteOtherStudent(InWorkFolder("second.qo"));
   W = std::make_unique<TFMain>();
   QString proposal = QStringLiteral("-");
-  W->OpenD.Choose = [&proposal](const QString &p) {
+  W->Files().OpenD.Choose = [&proposal](const QString &p) {
     proposal = p;
     return InWorkFolder("second.qo");
   };
@@ -1083,11 +1089,11 @@ TEST_F(MainWindowTest, TheStartDialogLoadsThroughTheOpenDialog) {
   PressInNextModal("bLoad");
   W->Present();
   EXPECT_EQ(proposal, QString());
-  EXPECT_EQ(W->OpenD.FileName, InWorkFolder("second.qo"));
+  EXPECT_EQ(W->Files().OpenD.FileName, InWorkFolder("second.qo"));
   EXPECT_EQ(W->windowTitle(), "Студент Петя из БГУ");
   EXPECT_EQ(Text("lmoney"), "222");
   EXPECT_TRUE(W->isVisible());
-  EXPECT_TRUE(W->Timer1->isActive());
+  EXPECT_TRUE(W->Clock().isActive());
 }
 
 // The real boxes, not the responder: even the shortest text leaves room for the caption.
@@ -1123,14 +1129,14 @@ TEST_F(MainWindowTest, NotificationsAreOffUntilTickedAndTellTheAlarmDeathAndSess
   S().Name = TShortString<20>::FromUtf8("Вася");
   S().SetFood(20);
   S().SetHour(1);
-  EXPECT_TRUE(W->Tray->Animate());
+  EXPECT_TRUE(W->Tray().Animate());
   EXPECT_TRUE(Notes.isEmpty()) << "not ticked on a first start";
   S().SetFood(90);
   S().SetHour(2);
-  ASSERT_FALSE(W->Tray->Animate());
+  ASSERT_FALSE(W->Tray().Animate());
 
   TurnOnNotifications();
-  EXPECT_TRUE(W->Settings.TrayMessages);
+  EXPECT_TRUE(W->Settings().TrayMessages);
   // The levels at 30 or under are named, a level at 31 is not.
   S().SetHappy(31);
   S().SetBeer(30);
@@ -1143,7 +1149,7 @@ TEST_F(MainWindowTest, NotificationsAreOffUntilTickedAndTellTheAlarmDeathAndSess
   S().SetBeer(90);
   S().SetHealth(90);
   S().SetKnowledge(200);
-  W->Timer1->start();
+  W->Clock().start();
   {
     TModalCloser closer;
     S().SetDay(120);
@@ -1182,7 +1188,7 @@ TEST_F(MainWindowTest, AfterADeathOneQuestionOffersANewGameASavedOneOrTheEnd) {
     TearDown();
     SetUp();
     WriteOtherStudent(InWorkFolder("second.qo"));
-    W->OpenD.Choose = [](const QString &) { return InWorkFolder("second.qo"); };
+    W->Files().OpenD.Choose = [](const QString &) { return InWorkFolder("second.qo"); };
     MakeRunning();
     S().SetHour(13);
     S().SetMoney(10);
@@ -1201,7 +1207,7 @@ TEST_F(MainWindowTest, AfterADeathOneQuestionOffersANewGameASavedOneOrTheEnd) {
     EXPECT_EQ(Boxes[2].Buttons, QMessageBox::Yes | QMessageBox::Open | QMessageBox::Close);
     EXPECT_EQ(S().Over, c.over);
     EXPECT_EQ(W->isVisible(), !c.closed);
-    EXPECT_EQ(W->Timer1->isActive(), !c.over);
+    EXPECT_EQ(W->Clock().isActive(), !c.over);
     EXPECT_EQ(S().Money, c.money);
     if (!c.over)
       continue;
@@ -1210,8 +1216,8 @@ TEST_F(MainWindowTest, AfterADeathOneQuestionOffersANewGameASavedOneOrTheEnd) {
     const QString state = Text("State");
     W->ToggleActionPanel();
     const std::int32_t stateBefore = S().State;
-    W->FAct->PressAction(W->FAct->ActionLabel(1));
-    W->FAct->ReleaseAction(W->FAct->ActionLabel(1));
+    W->Windows().Act->PressAction(W->Windows().Act->ActionLabel(1));
+    W->Windows().Act->ReleaseAction(W->Windows().Act->ActionLabel(1));
     EXPECT_EQ(S().State, stateBefore);
     EXPECT_EQ(Text("State"), state);
     EXPECT_EQ(Picture(), "big/kapec.jpg");
@@ -1253,7 +1259,7 @@ TEST_F(MainWindowTest, AfterAnExpulsionTheSameQuestion) {
   EXPECT_EQ(Boxes[2].Text, "Игра окончена!");
   EXPECT_EQ(Boxes[3].Kind, TBoxKind::Question);
   EXPECT_TRUE(S().Over);
-  EXPECT_FALSE(W->Timer1->isActive());
+  EXPECT_FALSE(W->Clock().isActive());
 
   // A save of that day, opened: its session is held in the load, and ends the game again.
   {
@@ -1263,7 +1269,7 @@ TEST_F(MainWindowTest, AfterAnExpulsionTheSameQuestion) {
     due.Day = 120;
     due.SaveToFile(QFile::encodeName(InWorkFolder("first.qo")).toStdString());
   }
-  W->OpenD.Choose = [](const QString &) { return InWorkFolder("first.qo"); };
+  W->Files().OpenD.Choose = [](const QString &) { return InWorkFolder("first.qo"); };
   Boxes.clear();
   Answers = {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Cancel};
   W->OpenGame();
@@ -1301,7 +1307,7 @@ TEST_F(MainWindowTest, NoHourPassesUnderASaveQuestion) {
   S().SetHour(14);
   int hoursSeen = -1;
   SetBoxHook([](const TBoxRequest &) { return QMessageBox::Yes; });
-  W->SaveD.Choose = [&](const QString &) {
+  W->Files().SaveD.Choose = [&](const QString &) {
     for (int i = 0; i < 3; ++i)
       Tick();
     hoursSeen = S().Hour;
@@ -1389,15 +1395,15 @@ TEST_F(MainWindowTest, TheNotificationSettingIsTheProgramsAndOutlivesARestart) {
 
   // and starts again; another student loaded changes nothing of the setting.
   SetUp();
-  EXPECT_TRUE(W->Settings.TrayMessages);
+  EXPECT_TRUE(W->Settings().TrayMessages);
   WriteOtherStudent(InWorkFolder("other.qo"));
-  W->OpenD.Choose = [](const QString &) { return InWorkFolder("other.qo"); };
+  W->Files().OpenD.Choose = [](const QString &) { return InWorkFolder("other.qo"); };
   W->OpenGame();
   W->ShowOptions();
-  auto *box = W->FOptions->findChild<QAbstractButton *>(QStringLiteral("MesTray"));
+  auto *box = W->Windows().Options->findChild<QAbstractButton *>(QStringLiteral("MesTray"));
   EXPECT_TRUE(box->isChecked());
   box->click();
-  W->FOptions->findChild<QAbstractButton *>(QStringLiteral("bApply"))->click();
+  W->Windows().Options->findChild<QAbstractButton *>(QStringLiteral("bApply"))->click();
   EXPECT_FALSE(QSettings().value(QStringLiteral("TrayMessages")).toBool());
   QFile::remove(InWorkFolder("other.qo"));
 }
@@ -1467,8 +1473,8 @@ TEST_F(MainWindowTest, WakeUpAndAlarmPlayTheirThemeSoundsOrTheBell) {
   S().SetFood(90);
   S().SetHour(5); // the alarm ends
   int bells = 0;
-  W->Sounds.PlayTheme = [](const char *) { return false; };
-  W->Sounds.Bell = [&bells] { ++bells; };
+  W->Sounds().PlayTheme = [](const char *) { return false; };
+  W->Sounds().Bell = [&bells] { ++bells; };
   S().Sound = 1;
   S().SetHour(6);
   Tick();
@@ -1480,11 +1486,11 @@ TEST_F(MainWindowTest, WakeUpAndAlarmPlayTheirThemeSoundsOrTheBell) {
 TEST_F(MainWindowTest, PauseStopsTheClockMarksTheTrayAndSurvivesIt) {
   S().Name = TShortString<20>::FromUtf8("Вася");
   S().SetHour(3);
-  const QString hint = W->Tray->Hint();
-  const QImage colour = W->Tray->ShownIcon().pixmap(32).toImage();
+  const QString hint = W->Tray().Hint();
+  const QImage colour = W->Tray().ShownIcon().pixmap(32).toImage();
   W->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(W.get()));
-  EXPECT_EQ(W->PauseAction->shortcuts(),
+  EXPECT_EQ(W->findChild<QAction *>(QStringLiteral("Pause"))->shortcuts(),
             (QList<QKeySequence>{QKeySequence(Qt::Key_Pause), QKeySequence(Qt::Key_Space)}));
   // After the start dialog the window's first key event only gives it the keyboard back.
   QTest::keyClick(W->windowHandle(), Qt::Key_Shift);
@@ -1493,9 +1499,9 @@ TEST_F(MainWindowTest, PauseStopsTheClockMarksTheTrayAndSurvivesIt) {
   EXPECT_TRUE(Item("Pause")->isChecked());
   // The caption and the hint's first line end with the mark; the time label keeps its text.
   EXPECT_EQ(W->windowTitle(), "Студент Вася из КИТЕПа (пауза)");
-  EXPECT_EQ(W->Tray->Hint(), QString(hint).replace("Вася\n", "Вася (пауза)\n"));
-  EXPECT_TRUE(W->Tray->Hint().startsWith("Студент Вася (пауза)\n\r"));
-  const QImage grey = W->Tray->ShownIcon().pixmap(32).toImage();
+  EXPECT_EQ(W->Tray().Hint(), QString(hint).replace("Вася\n", "Вася (пауза)\n"));
+  EXPECT_TRUE(W->Tray().Hint().startsWith("Студент Вася (пауза)\n\r"));
+  const QImage grey = W->Tray().ShownIcon().pixmap(32).toImage();
   EXPECT_NE(grey, colour);
   for (int y = 0; y < grey.height(); ++y)
     for (int x = 0; x < grey.width(); ++x) {
@@ -1507,7 +1513,7 @@ TEST_F(MainWindowTest, PauseStopsTheClockMarksTheTrayAndSurvivesIt) {
     Tick();
   EXPECT_EQ(S().Hour, 3);
   EXPECT_EQ(Text("hours"), "3:00");
-  EXPECT_TRUE(W->Timer1->isActive()) << "the game counts as running for the save question";
+  EXPECT_TRUE(W->Clock().isActive()) << "the game counts as running for the save question";
 
   // Into the tray and back, still paused.
   W->showMinimized();
@@ -1523,8 +1529,8 @@ TEST_F(MainWindowTest, PauseStopsTheClockMarksTheTrayAndSurvivesIt) {
   QTest::keyClick(W->windowHandle(), Qt::Key_Space);
   EXPECT_FALSE(W->Paused());
   EXPECT_EQ(W->windowTitle(), "Студент Вася из КИТЕПа");
-  EXPECT_EQ(W->Tray->Hint(), hint);
-  EXPECT_EQ(W->Tray->ShownIcon().pixmap(32).toImage(), colour);
+  EXPECT_EQ(W->Tray().Hint(), hint);
+  EXPECT_EQ(W->Tray().ShownIcon().pixmap(32).toImage(), colour);
   Tick();
   EXPECT_EQ(S().Hour, 4);
 
@@ -1546,10 +1552,10 @@ TEST_F(MainWindowTest, APauseEndsWithANewGameOrASuccessfulOpenAndIsNeverSaved) {
   EXPECT_EQ(first.readAll(), second.readAll());
 
   // A failed open leaves the pause as it was.
-  W->OpenD.Choose = [](const QString &) { return InWorkFolder("missing.qo"); };
+  W->Files().OpenD.Choose = [](const QString &) { return InWorkFolder("missing.qo"); };
   W->OpenGame();
   EXPECT_TRUE(W->Paused());
-  W->OpenD.Choose = [](const QString &) { return InWorkFolder("first.qo"); };
+  W->Files().OpenD.Choose = [](const QString &) { return InWorkFolder("first.qo"); };
   W->OpenGame();
   EXPECT_FALSE(W->Paused());
 
@@ -1557,7 +1563,7 @@ TEST_F(MainWindowTest, APauseEndsWithANewGameOrASuccessfulOpenAndIsNeverSaved) {
   AcceptNextModal();
   W->NewGame();
   EXPECT_FALSE(W->Paused());
-  EXPECT_FALSE(W->Tray->Paused());
+  EXPECT_FALSE(W->Tray().Paused());
 }
 
 TEST_F(MainWindowTest, TheStandardKeysRunTheirCommands) {
@@ -1582,7 +1588,7 @@ TEST_F(MainWindowTest, TheStandardKeysRunTheirCommands) {
   W->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(W.get()));
   int asked = 0;
-  W->SaveD.Choose = [&asked](const QString &) {
+  W->Files().SaveD.Choose = [&asked](const QString &) {
     ++asked;
     return QString();
   };
@@ -1591,7 +1597,7 @@ TEST_F(MainWindowTest, TheStandardKeysRunTheirCommands) {
   QTest::keyClick(W->windowHandle(), Qt::Key_S,
                   Qt::ControlModifier); // no file yet: "Сохранить как..."
   EXPECT_EQ(asked, 2);
-  W->OpenD.Choose = [&asked](const QString &) {
+  W->Files().OpenD.Choose = [&asked](const QString &) {
     asked += 10;
     return QString();
   };
@@ -1624,14 +1630,14 @@ TEST_F(MainWindowTest, TabGoesThroughEveryWindowAsItIsLaidOut) {
     labels << QStringLiteral("Label%1").arg(n);
   const std::pair<QWidget *, QStringList> windows[] = {
       {W.get(), {"SpeedButton1"}},
-      {W->FStart, {"Name", "univer", "bOk", "bLoad"}},
-      {W->FOptions, {"IsSound", "MesTray", "AutoSave", "ek", "bOk", "bCansel", "bApply"}},
-      {W->FAct, labels},
-      {W->FPlan,
+      {W->Windows().Start, {"Name", "univer", "bOk", "bLoad"}},
+      {W->Windows().Options, {"IsSound", "MesTray", "AutoSave", "ek", "bOk", "bCansel", "bApply"}},
+      {W->Windows().Act, labels},
+      {W->Windows().Plan,
        {"TC", "StrGrid", "bAdd", "bDel", "bToAllDays", "bClear", "bForecast", "bAdvise", "cbGo",
         "cbSleep", "bOk"}},
-      {W->FAddAction, {"Actions", "BeginTime", "Duration", "bOk"}},
-      {W->FZachetka, {"SG1", "SG2", "Tabs", "BitBtn1"}},
+      {W->Windows().AddAction, {"Actions", "BeginTime", "Duration", "bOk"}},
+      {W->Windows().Zachetka, {"SG1", "SG2", "Tabs", "BitBtn1"}},
   };
   for (const auto &[window, order] : windows) {
     SCOPED_TRACE(window->windowTitle().toStdString());
@@ -1651,9 +1657,9 @@ TEST_F(MainWindowTest, TabGoesThroughEveryWindowAsItIsLaidOut) {
   EXPECT_TRUE(button->hasFocus());
   QTest::keyClick(W->windowHandle(), Qt::Key_Space);
   EXPECT_TRUE(W->Paused());
-  EXPECT_TRUE(W->FAct->isVisible());
+  EXPECT_TRUE(W->Windows().Act->isVisible());
   QTest::keyClick(W->windowHandle(), Qt::Key_Return);
-  EXPECT_FALSE(W->FAct->isVisible());
+  EXPECT_FALSE(W->Windows().Act->isVisible());
 }
 
 TEST(RussianLocale, QtsOwnDialogsSpeakRussianWhateverTheSystemSays) {
