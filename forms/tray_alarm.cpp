@@ -21,8 +21,8 @@ QString Student(const TStudent &s) {
 TTrayAlarm::TTrayAlarm(TTrayIcon &tray, TAnnouncer &announcer, TNotifier &notifier,
                        TSoundPlayer &sounds, const TProgramSettings &settings,
                        std::function<void()> bringBack)
-    : FTray(tray), FAnnouncer(announcer), FNotifier(notifier), FSounds(sounds),
-      FSettings(settings), FBringBack(std::move(bringBack)) {}
+    : FTray(tray), FAnnouncer(announcer), FNotifier(notifier), FSounds(sounds), FSettings(settings),
+      FBringBack(std::move(bringBack)) {}
 
 void TTrayAlarm::ShowHour(const TStudent &s, const QString &stateText) {
   const std::int32_t levels[] = {s.Happy, s.Food, s.Beer, s.Hmm, s.Health};
