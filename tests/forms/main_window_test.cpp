@@ -404,7 +404,7 @@ TEST_F(MainWindowTest, NothingHappensBeforeTheStartDialogIsAnswered) {
   EXPECT_EQ(S().Hour, 1);
 }
 
-// The real boxes, not the responder: even the shortest text leaves room for the caption.
+// The real boxes, not the test's box hook: even the shortest text leaves room for the caption.
 TEST_F(MainWindowTest, MessageBoxesKeepRoomForTheirTitle) {
   SetBoxHook({});
   for (const char *text : {"Игра окончена!", "Студент умер от недостатка любви :-("}) {
