@@ -209,10 +209,7 @@ void TFMain::CreateStudent() {
     FAnnouncer->Announce(FWindows.Result->Summary());
     FWindows.Result->exec();
   };
-  FDayChange->Hooks.ShowRating = [this] {
-    if (FWindows.Rating)
-      FWindows.Rating->exec();
-  };
+  FDayChange->Hooks.ShowRating = [this] { ShowModal(FWindows.Rating); };
 
   const auto on = [this](void (TFMain::*handler)(TStudent &)) {
     return [this, handler](TStudent &sender) { (this->*handler)(sender); };
@@ -600,26 +597,15 @@ void TFMain::RefreshForecast() {
     FWindows.Forecast->StudentChanged();
 }
 
-void TFMain::ShowRatingTable() {
-  if (FWindows.Rating)
-    FWindows.Rating->exec();
+void TFMain::ShowModal(QDialog *d) {
+  if (d)
+    d->exec();
 }
 
-void TFMain::ShowRecordBook() {
-  if (FWindows.Zachetka)
-    FWindows.Zachetka->exec();
-}
-
-void TFMain::ShowAbout() {
-  if (FWindows.About)
-    FWindows.About->exec();
-}
-
-void TFMain::ShowHelp() {
-  if (FWindows.Help)
-    FWindows.Help->exec();
-}
-
+void TFMain::ShowRatingTable() { ShowModal(FWindows.Rating); }
+void TFMain::ShowRecordBook() { ShowModal(FWindows.Zachetka); }
+void TFMain::ShowAbout() { ShowModal(FWindows.About); }
+void TFMain::ShowHelp() { ShowModal(FWindows.Help); }
 void TFMain::ConfirmClose(bool &CanClose) { CanClose = FFiles.MayLeave(FClock->isActive()); }
 
 void TFMain::closeEvent(QCloseEvent *event) {

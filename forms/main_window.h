@@ -13,8 +13,7 @@
 #include "game_files.h"
 #include "program_settings.h"
 
-class QAction;
-class QMenu;
+class QDialog;
 class QTimer;
 class TAnnouncer;
 class TNotifier;
@@ -167,6 +166,7 @@ private:
   // After a lost game: a new game, a saved one, or the end of the program.
   void OfferNextGame();
   void ShowModeless(QWidget *w);
+  void ShowModal(QDialog *d);
   // A desktop notification about the student, when the player asked for them.
   void TellPlayer(const QString &text);
   // Puts a window beside the main window, where it covers neither it nor another window of the

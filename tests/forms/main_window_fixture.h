@@ -44,9 +44,8 @@
 #include "start_dialog.h"
 #include "tray_icon.h"
 
-
 inline const char *const kPictureNames[] = {"love",    "raznoe",     "son_b", "uchoba",
-                                     "tyapnut", "halava_big", "dengi", "kapec"};
+                                            "tyapnut", "halava_big", "dengi", "kapec"};
 
 inline void WritePicture(const QString &relative) {
   QDir().mkpath(QFileInfo(relative).path());
