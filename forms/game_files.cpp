@@ -16,7 +16,7 @@ std::string ToFileName(const QString &name) { return QFile::encodeName(name).toS
 
 } // namespace
 
-bool TFileDialog::Execute() {
+bool TFileChoice::Execute() {
   const QString chosen = Choose ? Choose(FileName) : QString();
   if (chosen.isEmpty())
     return false;

@@ -9,8 +9,9 @@
 class QWidget;
 class TStudent;
 
-// An open or save dialog of the main window; it keeps the last file chosen in it for the run.
-struct TFileDialog {
+// What the main window's open or save dialog stands for: the last file chosen in it for the run
+// and the way to ask for the next one (tests answer in place of the dialog).
+struct TFileChoice {
   QString FileName;
   // Asks for a file starting at the proposal; an empty result means the player cancelled.
   std::function<QString(const QString &proposal)> Choose;
@@ -30,8 +31,8 @@ public:
   // The boxes and dialogs open over the owner.
   TGameFiles(QWidget &owner, TStudent &student);
 
-  TFileDialog OpenD;
-  TFileDialog SaveD;
+  TFileChoice OpenD;
+  TFileChoice SaveD;
 
   // "Сохранить": to the file of the last save, else as "Сохранить как..."; false when a save
   // was tried and failed.
