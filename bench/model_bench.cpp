@@ -64,9 +64,9 @@ void BM_Calendar(benchmark::State &state) {
     benchmark::DoNotOptimize(length);
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(days.size()));
-  state.counters["ns_per_day"] = benchmark::Counter(
-      static_cast<double>(state.iterations() * days.size()),
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_day"] =
+      benchmark::Counter(static_cast<double>(state.iterations() * days.size()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Calendar);
 
