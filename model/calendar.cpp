@@ -3,36 +3,18 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <chrono>
 #include <string_view>
 
 #include "numerals.h"
 
 namespace {
 
-// Proleptic Gregorian calendar in whole days since 1 January 1970, computed by hand so that
-// the date never depends on the system's regional settings, and in 64 bits so that any Day a
-// save file can hold stays defined.
-std::int64_t DaysFromCivil(std::int64_t y, int m, int d) {
-  y -= m <= 2;
-  const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const std::int64_t yoe = y - era * 400;
-  const std::int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
-  const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
+using std::chrono::sys_days;
 
-TCalendarDay CivilFromDays(std::int64_t z) {
-  z += 719468;
-  const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const std::int64_t doe = z - era * 146097;
-  const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const std::int64_t mp = (5 * doy + 2) / 153;
-  TCalendarDay c;
-  c.MonthDay = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  c.Month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  return c;
-}
+// Odd semesters start on Friday 1 September 2000, even ones on Monday 5 February 2001.
+constexpr sys_days AutumnStart = std::chrono::year{2000} / std::chrono::September / 1;
+constexpr sys_days SpringStart = std::chrono::year{2001} / std::chrono::February / 5;
 
 constexpr std::array<std::string_view, 12> MonthNames{"Января",   "Февраля", "Марта",  "Апреля",
                                                       "Мая",      "Июня",    "Июля",   "Августа",
@@ -43,18 +25,32 @@ constexpr std::array<std::string_view, 7> WeekDayNames{
 
 } // namespace
 
+// The dates are whole days of the calendar alone, never of the system's regional settings or
+// time zone. A save file can hold any 32-bit Day, far more years than std::chrono::year spans
+// (-32767..32767), so the day is first brought into the 400 years that follow the semester's
+// start. That changes no date: the Gregorian calendar repeats itself every 400 years, 146,097
+// days with the leap days in the same places, so a day has the month and the day of the month of
+// the day 146,097 days before or after it.
 TCalendarDay CalendarFor(std::int32_t day, std::int32_t semester) {
-  const bool autumn = semester % 2 != 0;
-  const std::int64_t start = autumn ? DaysFromCivil(2000, 9, 1) : DaysFromCivil(2001, 2, 5);
-  TCalendarDay c = CivilFromDays(start + day);
+  constexpr std::int32_t cycle = 146097;
+  const std::int32_t inCycle = day % cycle;
+  const std::chrono::year_month_day date{
+      (semester % 2 != 0 ? AutumnStart : SpringStart) +
+      std::chrono::days{inCycle < 0 ? inCycle + cycle : inCycle}};
+  TCalendarDay c;
+  c.MonthDay = static_cast<int>(static_cast<unsigned>(date.day()));
+  c.Month = static_cast<int>(static_cast<unsigned>(date.month()));
   c.WeekDay = WeekDayFor(day, semester);
   return c;
 }
 
+// A week day moved on by any number of days is counted modulo 7 (in long long), so any Day
+// is fine as it is.
 std::uint8_t WeekDayFor(std::int32_t day, std::int32_t semester) {
-  const int offset = semester % 2 != 0 ? 5 : 1; // Friday, Monday
-  const std::int64_t wd = (std::int64_t{day} + offset) % 7;
-  return static_cast<std::uint8_t>(wd < 0 ? wd + 7 : wd);
+  constexpr std::chrono::weekday autumn{AutumnStart};
+  constexpr std::chrono::weekday spring{SpringStart};
+  const std::chrono::weekday wd = (semester % 2 != 0 ? autumn : spring) + std::chrono::days{day};
+  return static_cast<std::uint8_t>(wd.c_encoding());
 }
 
 std::string MonthName(int month) {

@@ -123,6 +123,41 @@ TEST(Calendar, AnyDayStaysDefined) {
   EXPECT_EQ(DaysLeftText(INT32_MAX), "-2147483527 дней");
 }
 
+// Days a save file can hold far from the semester: the real dates of the Gregorian calendar,
+// run back and on from the semester's start, up to both ends of the Day's range, across the
+// turn of 400 years and on the leap days of the centuries.
+TEST(Calendar, FarDaysHaveTheirRealDates) {
+  const struct {
+    std::int32_t Semester, Day;
+    const char *Date;
+  } cases[] = {
+      {1, INT32_MIN, "21 Февраля, Среда"}, // in 5,877,611 BC
+      {1, INT32_MIN + 1, "22 Февраля, Четверг"},
+      {1, -146097, "1 Сентября, Пятница"},   // 1600
+      {1, -1, "31 Августа, Четверг"},        // 2000
+      {1, 36339, "28 Февраля, Воскресение"}, // 2100, no leap day
+      {1, 36340, "1 Марта, Понедельник"},
+      {1, 145912, "29 Февраля, Вторник"}, // 2400, a leap day
+      {1, 145913, "1 Марта, Среда"},
+      {1, 146096, "31 Августа, Четверг"},
+      {1, 146097, "1 Сентября, Пятница"},
+      {1, 146098, "2 Сентября, Суббота"},
+      {1, INT32_MAX - 1, "11 Марта, Пятница"}, // in 5,881,611
+      {1, INT32_MAX, "12 Марта, Суббота"},
+      {2, INT32_MIN, "28 Июля, Суббота"},     // in 5,877,611 BC
+      {2, -146097, "5 Февраля, Понедельник"}, // 1601
+      {2, -1, "4 Февраля, Воскресение"},      // 2001
+      {2, 145755, "29 Февраля, Вторник"},     // 2400
+      {2, 146096, "4 Февраля, Воскресение"},  // 2401
+      {2, 146097, "5 Февраля, Понедельник"},
+      {2, INT32_MAX, "16 Августа, Вторник"}, // in 5,881,611
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE("semester " + std::to_string(c.Semester) + ", day " + std::to_string(c.Day));
+    EXPECT_EQ(DateText(CalendarFor(c.Day, c.Semester)), c.Date);
+  }
+}
+
 TEST(Calendar, NamesOutsideTheirRangeAreEmpty) {
   EXPECT_EQ(MonthName(0), "");
   EXPECT_EQ(MonthName(13), "");
