@@ -114,7 +114,7 @@ void Shoot(
       Fail(name + QStringLiteral(": no window opened"));
       for (QWidget *w : VisibleWindows())
         if (!before.contains(w)) {
-          Fail(QStringLiteral("  left open: %1").arg(QString::fromLatin1(w->metaObject()->className())));
+          Fail(QStringLiteral("left open: %1").arg(QLatin1String(w->metaObject()->className())));
           Reject(w);
         }
       done = true;
@@ -133,8 +133,6 @@ void Press(QWidget *w, const char *button) {
   else
     Reject(w);
 }
-
-bool IsA(QWidget *w, const char *className) { return w->inherits(className); }
 
 } // namespace
 
@@ -171,15 +169,16 @@ int main(int argc, char **argv) {
   main.CreateWindows();
   main.Student().NoTip = 1; // the tip is shot on its own
 
-  Shoot(QStringLiteral("start"), [&] { main.Present(); },
-        [](QWidget *w) { Press(w, "bOk"); });
+  Shoot(
+      QStringLiteral("start"), [&] { main.Present(); }, [](QWidget *w) { Press(w, "bOk"); });
   // No game hour passes while the windows are shot.
   main.Timer1->stop();
   Settle(main);
   Save(main, QStringLiteral("main"));
 
-  Shoot(QStringLiteral("panel"), [&] { main.ToggleActionPanel(); },
-        [&](QWidget *) { main.ToggleActionPanel(); });
+  Shoot(
+      QStringLiteral("panel"), [&] { main.ToggleActionPanel(); },
+      [&](QWidget *) { main.ToggleActionPanel(); });
   Shoot(QStringLiteral("options"), [&] { main.ShowOptions(); });
   Shoot(QStringLiteral("rating"), [&] { main.ShowRatingTable(); });
   Shoot(QStringLiteral("record_book"), [&] { main.ShowRecordBook(); });
@@ -206,20 +205,19 @@ int main(int argc, char **argv) {
         w->hide();
         main.FAddAction->reject();
       },
-      [](QWidget *w) { return !IsA(w, "QDialog"); });
+      [](QWidget *w) { return !w->inherits("QDialog"); });
   Shoot(
       QStringLiteral("tooltip"),
       [&] {
-        QTimer::singleShot(300, [&] {
-          main.FAddAction->ChooseAction();
-        });
+        // Choosing shows the tooltip only once the dialog is on screen.
+        QTimer::singleShot(300, [&] { main.FAddAction->ChooseAction(); });
         main.FAddAction->ExecFor(1);
       },
       [&](QWidget *) {
         QToolTip::hideText();
         main.FAddAction->reject();
       },
-      [](QWidget *w) { return IsA(w, "QLabel"); });
+      [](QWidget *w) { return w->inherits("QLabel"); });
 
   // The adviser's answer to a short search.
   TAdviceRequest quick;
@@ -259,9 +257,8 @@ int main(int argc, char **argv) {
   main.Timer1->start();
   Shoot(QStringLiteral("box_save"), [&] { main.NewGame(); });
   main.Timer1->stop();
-  Shoot(QStringLiteral("box_game_over"), [&] {
-    AskAfterGameOver(&main, QStringLiteral("Игра окончена. Начать новую игру?"));
-  });
+  Shoot(QStringLiteral("box_game_over"),
+        [&] { AskAfterGameOver(&main, QStringLiteral("Игра окончена. Начать новую игру?")); });
 
   // A menu of the menu bar, and the pop-up menu of the tray and the window.
   Shoot(
