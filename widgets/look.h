@@ -47,9 +47,8 @@ QFont SerifFont(int pixelSize, bool bold = false); // Times New Roman
 // menu, message box and tooltip is drawn in it unless a control has a face of its own. A
 // desktop's theme may give a Qt program fonts of its own: those it gives kinds of controls at
 // start-up (KDE's for menus, menu bars and tool bars) are dropped, and a font it sets for the
-// whole program later (qt6ct sets its font once the event loop runs, and again when its
-// settings change) is replaced by the game's at once, before anything is drawn in it. Call
-// once, right after the application is made.
+// whole program later (qt6ct sets its font once the event loop runs) is replaced by the game's
+// at once, before anything is drawn in it. Call once, right after the application is made.
 void UseGameFont();
 // The program's looks: the style, the palette and the font above, for the whole program.
 // Right after the application is made, before the platform theme's own settings come (qt6ct's
