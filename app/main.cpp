@@ -77,19 +77,10 @@ int main(int argc, char **argv) {
   qtMessageHandler = qInstallMessageHandler(NoDisplayHandler);
   QApplication app(argc, argv);
   qInstallMessageHandler(qtMessageHandler);
-  QApplication::setStyle(ApplicationStyle());
-  // Set before the platform theme's own settings come (qt6ct's arrive queued): they leave a
-  // palette the program has set alone.
-  QApplication::setPalette(LaidDownPalette());
+  UseGameLook();
   SetProgramNames();
   // The game lives on in the tray with no window shown; only the main window's close ends it.
   QApplication::setQuitOnLastWindowClosed(false);
-  // The game's face, MS Sans Serif 11 px in the old layouts, as every window's default: one
-  // font to resolve at start-up instead of the platform's and then ours.
-  QApplication::setFont(SansFont(11));
-  // And of the menus and boxes, which a theme may give fonts of their own.
-  for (const char *kind : {"QMenu", "QMessageBox"})
-    QApplication::setFont(SansFont(11), kind);
   // A second start in the same folder brings the running game forward and ends.
   TOneGame oneGame(QDir::currentPath());
   if (!oneGame.Claim())

@@ -8,7 +8,7 @@
 
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
-  QApplication::setFont(SansFont(11));
+  UseGameFont();
   QWidget w;
   w.setWindowTitle(QStringLiteral("Квилло"));
   w.setFixedSize(290, 362);

@@ -28,7 +28,6 @@ const QStringList Credits = {
 
 TFAbout::TFAbout(QWidget *parent) : QDialog(parent, BoxFlags), ui(std::make_unique<Ui::TFAbout>()) {
   ui->setupUi(this);
-  setFont(SansFont(11));
   setFixedSize(249, 237);
 
   ui->Title->setFont(SerifFont(24, true));

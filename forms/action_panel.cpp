@@ -28,7 +28,6 @@ TFAct::TFAct(TStudent &s, QWidget *parent)
     : QDialog(parent, FixedDialogFlags), S(s), ui(std::make_unique<Ui::TFAct>()) {
   ui->setupUi(this);
   setModal(false);
-  setFont(SansFont(11));
   setAutoFillBackground(true);
   Paint(this, kRest);
   setFixedSize(ClientWidth, ClientHeight);

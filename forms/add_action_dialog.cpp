@@ -20,7 +20,6 @@ TFAddAction::TFAddAction(TStudent &s, QWidget *parent)
   SpeakComboChoice(ui->BeginTime);
   ui->Label3->setBuddy(ui->Duration);
   ui->Duration->setAccessibleName(QStringLiteral("В течении, часов"));
-  setFont(SansFont(11));
   setFixedSize(289, 98);
   setModal(true);
 

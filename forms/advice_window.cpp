@@ -37,7 +37,6 @@ TFAdvice::TFAdvice(const TStudent &s, TAdviceRequest request, QWidget *parent)
   Start.AssignGame(s);
   setObjectName(QStringLiteral("TFAdvice"));
   setWindowTitle(QStringLiteral("Подобрать план"));
-  setFont(SansFont(11));
   setModal(true);
 
   FProgress = new QProgressBar(this);

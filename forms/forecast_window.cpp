@@ -135,7 +135,6 @@ TFForecast::TFForecast(TStudent &s, QWidget *parent)
     : QDialog(parent, FixedDialogFlags), S(s), ui(std::make_unique<Ui::TFForecast>()) {
   ui->setupUi(this);
   setModal(false);
-  setFont(SansFont(11));
   FAnnouncer = new TAnnouncer(this);
   ui->Sentences->setFont(SansFont(12));
   BuildCharts();

@@ -55,7 +55,6 @@ https://quillo.example.org/ — мы будем очень благодарны.
 TFHelp::TFHelp(QWidget *parent) : QDialog(parent, BoxFlags), ui(std::make_unique<Ui::TFHelp>()) {
   ui->setupUi(this);
   ui->Memo1->setAccessibleName(windowTitle());
-  setFont(SansFont(11));
   setFixedSize(538, 408);
   ui->Memo1->setPlainText(HelpText);
   // Read with the arrow keys: a caret the keyboard moves, line by line, as a screen reader

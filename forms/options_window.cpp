@@ -16,7 +16,6 @@ TFOptions::TFOptions(TStudent &s, TProgramSettings &settings, QWidget *parent)
       S(s), Settings(settings), ui(std::make_unique<Ui::TFOptions>()) {
   ui->setupUi(this);
   ui->ek->setAccessibleName(QStringLiteral("Час студента, сек."));
-  setFont(SansFont(11));
   setFixedSize(213, 119);
 
   ui->UpDown1->SetAssociate(ui->ek);

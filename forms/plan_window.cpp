@@ -79,7 +79,6 @@ TFPlan::TFPlan(TStudent &s, TFAddAction &add, TFTip &tip, QWidget *parent)
   ui->setupUi(this);
   ui->StrGrid->setAccessibleName(QStringLiteral("План на день"));
   setModal(false);
-  setFont(SansFont(11));
   setFixedSize(439, 278);
 
   for (const char *day :

@@ -15,7 +15,6 @@ TFRating::TFRating(TRating &r, QWidget *parent)
   ui->Table1->setAccessibleName(windowTitle());
   // Opened on the student's place, which is read out first.
   TellCurrentCellOnFocus(ui->Table1);
-  setFont(SansFont(11));
   setFixedSize(299, 285);
 
   // The heading row is the grid's header: it stays in place and is never selected.

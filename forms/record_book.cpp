@@ -29,7 +29,6 @@ QIcon OkGlyph() {
 TFZachetka::TFZachetka(TStudent &s, QWidget *parent)
     : QDialog(parent, BoxFlags), S(s), ui(std::make_unique<Ui::TFZachetka>()) {
   ui->setupUi(this);
-  setFont(SansFont(11));
   setFixedSize(563, 213);
 
   QTabBar *tabs = ui->TC->Tabs();

@@ -25,7 +25,6 @@ TFResult::TFResult(TStudent &s, QWidget *parent)
     : QDialog(parent, BoxFlags), S(s), ui(std::make_unique<Ui::TFResult>()) {
   ui->setupUi(this);
   ui->SG->setAccessibleName(ui->GroupBox1->title());
-  setFont(SansFont(11));
   setFixedSize(380, 185);
   SetUpMarkGrid(*ui->SG, 275);
   UseClassicFrames(*this, {ui->GroupBox1});

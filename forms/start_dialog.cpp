@@ -38,7 +38,6 @@ TFStart::TFStart(TStudent &s, TStartHooks hooks, QWidget *parent)
   SpeakComboChoice(ui->univer);
   ui->Image1->setAccessibleName(QStringLiteral("Квилло 1.0"));
   setModal(true);
-  setFont(SansFont(11));
   setFixedSize(240, 395);
 
   // The title picture is decoded when the dialog opens and let go when it closes: the dialog

@@ -23,7 +23,6 @@ constexpr QPoint TipPlace(330, 250);
 TFTip::TFTip(TStudent &s, QWidget *parent)
     : QDialog(parent, BoxFlags), S(s), ui(std::make_unique<Ui::TFTip>()) {
   ui->setupUi(this);
-  setFont(SansFont(11));
   setFixedSize(359, 214);
 
   const QPixmap picture = ScreenPixmap(QStringLiteral(":/tip.png"), devicePixelRatio());

@@ -1,5 +1,6 @@
 #include "look.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -68,6 +69,21 @@ private:
   mutable QIcon FExtension;
 };
 
+// Puts the program's font back as soon as anything else sets another.
+class TFontKeeper : public QObject {
+public:
+  TFontKeeper(const QFont &font, QObject *parent) : QObject(parent), Font(font) {}
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (watched == qApp && event->type() == QEvent::ApplicationFontChange &&
+        QApplication::font() != Font)
+      QApplication::setFont(Font);
+    return false;
+  }
+
+private:
+  const QFont Font;
+};
+
 } // namespace
 
 QStyle *ApplicationStyle() { return new TApplicationStyle; }
@@ -100,6 +116,19 @@ QFont SansFont(int pixelSize, bool bold) {
 QFont SerifFont(int pixelSize, bool bold) {
   return PixelFont({QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")}, pixelSize,
                    bold);
+}
+
+void UseGameFont() {
+  // The program's font without a kind of control also drops every kind's font a theme gave.
+  QApplication::setFont(SansFont(11));
+  // As Qt keeps it: the font a theme sets later is told from it.
+  qApp->installEventFilter(new TFontKeeper(QApplication::font(), qApp));
+}
+
+void UseGameLook() {
+  QApplication::setStyle(ApplicationStyle());
+  QApplication::setPalette(LaidDownPalette());
+  UseGameFont();
 }
 
 void PlaceWindow(QWidget &window, QPoint place) { window.setGeometry(QRect(place, window.size())); }

@@ -1,5 +1,6 @@
-// What the game's windows share in looks: the fonts standing in for the old layouts' MS Sans
-// Serif, Arial and Times New Roman, centring on the screen, and the read-only string grid.
+// What the game's windows share in looks: the style, the palette and the fonts standing in for
+// the old layouts' MS Sans Serif, Arial and Times New Roman, set once for the whole program;
+// the window frames, centring on the screen, and the read-only string grid.
 #pragma once
 
 #include <QFont>
@@ -41,6 +42,18 @@ inline constexpr Qt::WindowFlags MainWindowFlags =
 
 QFont SansFont(int pixelSize, bool bold = false);  // MS Sans Serif, Arial
 QFont SerifFont(int pixelSize, bool bold = false); // Times New Roman
+
+// The game's face, MS Sans Serif 11 px in the old layouts, as the program's font: every window,
+// menu, message box and tooltip is drawn in it unless a control has a face of its own. A
+// desktop's theme may give a Qt program fonts of its own: those it gives kinds of controls at
+// start-up (KDE's for menus, menu bars and tool bars) are dropped, and a font it sets for the
+// whole program later (qt6ct sets its font once the event loop runs) is replaced by the game's
+// at once, before anything is drawn in it. Call once, right after the application is made.
+void UseGameFont();
+// The program's looks: the style, the palette and the font above, for the whole program.
+// Right after the application is made, before the platform theme's own settings come (qt6ct's
+// arrive queued): they leave a palette the program has set alone.
+void UseGameLook();
 
 // Puts a top-level window with its client area at `place`, the same on every opening. (move()
 // counts the frame once Qt knows it, and on X11 the window manager then counts it again.)

@@ -21,6 +21,7 @@
 #include "add_action_dialog.h"
 #include "forecast_module.h"
 #include "help_window.h"
+#include "look.h"
 #include "main_window.h"
 #include "message_boxes.h"
 #include "options_window.h"
@@ -177,6 +178,7 @@ TEST_F(PlacingTest, TheForecastLeavesThePanelAndTheMainWindowWhereTheyAre) {
 
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
+  UseGameFont();
   QApplication::setApplicationName("Quillo");
   QTemporaryDir work;
   if (!work.isValid() || !QDir::setCurrent(work.path()))

@@ -8,6 +8,7 @@
 #include <QtPlugin>
 #include <gtest/gtest.h>
 
+#include "look.h"
 #include "program_settings.h"
 
 // The forecast window, a module beside the program in the game, is built into the tests.
@@ -23,6 +24,8 @@ int main(int argc, char **argv) {
   qputenv("XDG_STATE_HOME", QFile::encodeName(work.filePath("state")));
   UseRussianLocale();
   QApplication app(argc, argv);
+  // The windows in the game's face, as the game shows them.
+  UseGameFont();
   SetProgramNames();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
