@@ -95,7 +95,6 @@ void TFMain::SetUpLook() {
   client->setPalette(pal);
   client->setAutoFillBackground(true);
 
-  client->setFont(SansFont(11));
   ui->GroupBox1->setFont(SansFont(12));
   ui->Label9->setFont(SerifFont(13));
 
