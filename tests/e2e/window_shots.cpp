@@ -196,7 +196,8 @@ int main(int argc, char **argv) {
       QStringLiteral("combo_list"),
       [&] {
         QTimer::singleShot(0, [&] {
-          if (auto *combo = main.Windows().AddAction->findChild<QComboBox *>(QStringLiteral("BeginTime")))
+          if (auto *combo =
+                  main.Windows().AddAction->findChild<QComboBox *>(QStringLiteral("BeginTime")))
             combo->showPopup();
         });
         main.Windows().AddAction->ExecFor(1);
