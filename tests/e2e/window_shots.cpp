@@ -64,10 +64,15 @@ QSet<QWidget *> VisibleWindows() {
   return r;
 }
 
-// Lets the window be shown and drawn, and the events a theme queues be handled.
+// Lets the window be shown and drawn, and the events a theme queues be handled. A window that
+// takes the keyboard is shot once it has it: its focused control is drawn with its focus frame,
+// whenever the window manager gets round to activating it.
 void Settle(QWidget &w) {
   if (!QTest::qWaitForWindowExposed(&w))
     Fail(QStringLiteral("%1 was never shown").arg(w.objectName()));
+  const Qt::WindowType type = w.windowType();
+  if ((type == Qt::Window || type == Qt::Dialog) && !QTest::qWaitForWindowActive(&w))
+    Fail(QStringLiteral("%1 never took the keyboard").arg(w.objectName()));
   QTest::qWait(250);
 }
 
@@ -169,10 +174,11 @@ int main(int argc, char **argv) {
   main.CreateWindows();
   main.Student().NoTip = 1; // the tip is shot on its own
 
+  // No game hour passes while the windows are shot: the first tick after the start dialog would
+  // play one at once.
+  main.Clock().stop();
   Shoot(
       QStringLiteral("start"), [&] { main.Present(); }, [](QWidget *w) { Press(w, "bOk"); });
-  // No game hour passes while the windows are shot.
-  main.Clock().stop();
   Settle(main);
   Save(main, QStringLiteral("main"));
 
