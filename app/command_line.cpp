@@ -99,7 +99,7 @@ void PrintPlan(const TStudent &s, const TPlan &plan) {
   for (int tab = 0; tab < 7; ++tab) {
     const int day = (tab + 1) % 7;
     Out(WeekDayName(day) + ":\n");
-    for (const TGridRow &r : GridRows(plan, day))
+    for (const TDayRow &r : DayRows(plan, day))
       Out("  " + std::to_string(r.From) + ":00–" + std::to_string(r.To) + ":00  " +
           s.Actions[static_cast<std::size_t>(r.Action)]->Caption.Utf8() + "\n");
   }
@@ -142,9 +142,7 @@ int Advise(const QCommandLineParser &p) {
   request.Seed = static_cast<std::uint64_t>(seed);
   request.Seconds = static_cast<double>(seconds);
   const TAdvice advice = TAdviser(s, request).Run();
-  const int hours = HoursToSession(s) > 0 ? HoursToSession(s) : WeekHours;
-  const TForecastRequest judge{hours, 256, 1};
-  PrintOutlook("Свой план", PlayForecast(s, judge, Cores()));
+  PrintOutlook("Свой план", PlanForecast(s, s.Plan, Cores()));
   if (!advice.Saved) {
     Out(advice.Why + "\n");
     return CannotSave;
@@ -153,7 +151,7 @@ int Advise(const QCommandLineParser &p) {
   proposed.CreateActions();
   proposed.AssignGame(s);
   proposed.Plan = advice.Plan;
-  PrintOutlook("Предложенный план", PlayForecast(proposed, judge, Cores()));
+  PrintOutlook("Предложенный план", PlanForecast(s, advice.Plan, Cores()));
   Out("\n");
   PrintPlan(proposed, advice.Plan);
   try {

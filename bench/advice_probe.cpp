@@ -9,6 +9,7 @@
 #include <string>
 
 #include "../tests/model/feeding_plan.h"
+#include "../tests/model/new_student.h"
 #include "QoClasses.h"
 #include "adviser.h"
 #include "forecast.h"
@@ -21,15 +22,6 @@ struct TWho {
   std::function<void(TStudent &)> Craft;
 };
 
-void NewStudent(TStudent &s, TDayChange &dayChange) {
-  s.CreateActions();
-  s.HourSeconds = 3;
-  s.NewGame();
-  dayChange.AutoSaveName.clear();
-  dayChange.RatingName.clear();
-  dayChange.ChangeDay(s);
-}
-
 void At(TStudent &s, std::int32_t day, std::int32_t hour) {
   s.Day = day;
   s.Hour = hour;
@@ -38,11 +30,7 @@ void At(TStudent &s, std::int32_t day, std::int32_t hour) {
 
 // Sat the session and not expelled, of 1,000 fresh runs, and the expected marks.
 std::string Fresh(const TStudent &s, const TPlan &plan) {
-  TStudent t;
-  t.AssignGame(s);
-  t.Plan = plan;
-  const int hours = HoursToSession(t) > 0 ? HoursToSession(t) : WeekHours;
-  const TForecast f = PlayForecast(t, {hours, 1000, 0xF2E5ULL}, Cores());
+  const TForecast f = PlanForecast(s, plan, Cores(), 1000, 0xF2E5ULL);
   const TPlanOutlook o = Outlook(f);
   char line[160];
   std::snprintf(line, sizeof line, "%4d/1000, marks %s", f.Session.Sat - f.Session.Expelled,
@@ -70,9 +58,8 @@ int main(int argc, char **argv) {
   // "memory RUNS": the peak memory of one forecast to the session on every core, alone in
   // this process.
   if (argc == 3 && std::string(argv[1]) == "memory") {
-    TStudent s;
-    TDayChange dayChange;
-    NewStudent(s, dayChange);
+    TNewStudent fresh;
+    TStudent &s = fresh.S;
     FeedingPlan(s);
     const long before = PeakKiB();
     const TForecast f = PlayForecast(s, {HoursToSession(s), std::stoi(argv[2]), 1}, Cores());
@@ -99,9 +86,8 @@ int main(int argc, char **argv) {
   };
   const unsigned all = Cores();
   for (const TWho &w : who) {
-    TStudent s;
-    TDayChange dayChange;
-    NewStudent(s, dayChange);
+    TNewStudent fresh;
+    TStudent &s = fresh.S;
     w.Craft(s);
     std::printf("== %s\n", w.Name);
     TAdvice advice;

@@ -28,7 +28,7 @@ TFAddAction::TFAddAction(TStudent &s, QWidget *parent)
     edit->setReadOnly(true);
   ui->Duration->setSingleStep(1);
 
-  for (int n = 1; n < Act::Lectures; ++n)
+  for (int n = 1; n <= Act::Chosen; ++n)
     ui->Actions->addItem(
         QString::fromStdString(S.Actions[static_cast<std::size_t>(n)]->Caption.Utf8()));
   ui->Actions->setCurrentIndex(0);
@@ -55,7 +55,7 @@ void TFAddAction::showEvent(QShowEvent *event) {
   CentreOnScreen(*this);
   // What each action does depends on the student as he is now: every line of the list and the
   // chosen action tell it in their tooltips.
-  for (int n = 1; n < Act::Lectures; ++n)
+  for (int n = 1; n <= Act::Chosen; ++n)
     ui->Actions->setItemData(n - 1, QString::fromStdString(ActionHourText(S, n)), Qt::ToolTipRole);
   DescribeAction();
 }

@@ -18,10 +18,6 @@ namespace {
 
 QString Text(const std::string &utf8) { return QString::fromStdString(utf8); }
 
-// The forecasts beside the proposal: as the forecast window plays them.
-constexpr int OutlookRuns = 256;
-constexpr std::uint64_t OutlookSeed = 1;
-
 QString OutlookText(const QString &title, const TForecast &f) {
   const TPlanOutlook o = Outlook(f);
   const QString where = f.SessionHour > 0 ? QStringLiteral("на сессии") : QStringLiteral("в конце");
@@ -114,13 +110,9 @@ void TFAdvice::StartSearch() {
     });
     if (FCancel)
       return;
-    // Both forecasts as the forecast window plays them, to the session when one lies ahead.
-    const int hours = HoursToSession(Start) > 0 ? HoursToSession(Start) : WeekHours;
-    const TForecast own = PlayForecast(Start, {hours, OutlookRuns, OutlookSeed}, Cores());
-    TStudent proposed;
-    proposed.AssignGame(Start);
-    proposed.Plan = advice.Plan;
-    const TForecast mine = PlayForecast(proposed, {hours, OutlookRuns, OutlookSeed}, Cores());
+    // Both forecasts with the forecast window's runs and seed.
+    const TForecast own = PlanForecast(Start, Start.Plan, Cores());
+    const TForecast mine = PlanForecast(Start, advice.Plan, Cores());
     if (FCancel)
       return;
     QMetaObject::invokeMethod(
@@ -184,7 +176,7 @@ void TFAdvice::ShowPlan(const TPlan &plan) {
   for (int tab = 0; tab < 7; ++tab) {
     const int day = (tab + 1) % 7;
     row(Text(WeekDayName(day)), {}, {}, true);
-    for (const TGridRow &r : GridRows(plan, day))
+    for (const TDayRow &r : DayRows(plan, day))
       row(QString::number(r.From) + ":00", QString::number(r.To) + ":00", caption(r.Action), false);
   }
 }

@@ -49,17 +49,10 @@ constexpr int kWidth = 600, kHeight = 660;
 
 QString Text(const std::string &utf8) { return QString::fromStdString(utf8); }
 
-// The forecast's first sentence, and what it comes to without its numbers: whether the student
-// lives, or of what he may die. Only a change of the latter is worth telling.
+// The forecast's first sentence: what is told when its verdict changes.
 QString FirstSentence(const QString &sentences) {
   const qsizetype end = sentences.indexOf(QLatin1String(". "));
   return end < 0 ? sentences : sentences.left(end + 1);
-}
-QString Verdict(const QString &sentences) {
-  const QString first = FirstSentence(sentences);
-  const QString dies = QStringLiteral("может умереть");
-  const qsizetype at = first.indexOf(dies);
-  return at < 0 ? first : first.mid(at).section(QLatin1Char(':'), 0, 0);
 }
 
 // The date of day `day` of the semester the forecast starts in; past the session the next
@@ -364,15 +357,14 @@ void TFForecast::Present(const TForecast &f) {
   LabelDays(f);
   // An expelled student keeps his levels, and his copies would live on: the game is over all
   // the same.
-  const bool expelled =
-      S.Over && S.Happy > 0 && S.Food > 0 && S.Beer > 0 && S.Hmm > 0 && S.Health > 0;
+  const bool expelled = S.Expelled();
   const QString sentences =
       expelled ? QStringLiteral("Студент отчислен: игра окончена.") : Text(ForecastSentences(f));
   ui->Sentences->setText(sentences);
   // What the charts show, for a screen reader, in words.
   ui->Chart->setAccessibleDescription(sentences);
   // The window's first forecast is read with the window; a new verdict after it is told.
-  const QString verdict = Verdict(sentences);
+  const QString verdict = expelled ? sentences : Text(ForecastVerdict(f));
   if (!FVerdict.isEmpty() && !verdict.isEmpty() && verdict != FVerdict)
     FAnnouncer->Announce(QStringLiteral("Прогноз: ") + FirstSentence(sentences));
   FVerdict = verdict;

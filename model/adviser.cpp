@@ -247,22 +247,6 @@ std::vector<TPlanEntry> PlanEntries(const TPlan &plan) {
   return out;
 }
 
-std::vector<TGridRow> GridRows(const TPlan &plan, int day) {
-  std::vector<TGridRow> rows;
-  const int before = (day + 6) % 7;
-  for (int h = 1; h < 24; ++h) {
-    const TPlanCell c = plan[static_cast<std::size_t>(before)][static_cast<std::size_t>(h)];
-    if (c.Action != 0 && h + c.Hours > 24)
-      rows.push_back({0, h + c.Hours - 24, c.Action});
-  }
-  for (int h = 0; h < 24; ++h) {
-    const TPlanCell c = plan[static_cast<std::size_t>(day)][static_cast<std::size_t>(h)];
-    if (c.Action != 0)
-      rows.push_back({h, std::min(24, h + c.Hours), c.Action});
-  }
-  return rows;
-}
-
 TPlan PlanOf(const std::vector<TPlanEntry> &entries) {
   TStudent s;
   for (const TPlanEntry &e : entries)

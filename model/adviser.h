@@ -22,14 +22,6 @@ struct TPlanEntry {
 
 // The entries of a plan by their start cells, in the order of the week from Sunday 0:00.
 std::vector<TPlanEntry> PlanEntries(const TPlan &plan);
-// One row of the plan window's grid: an entry from hour From to hour To (24 when it runs on
-// past midnight) of the shown day.
-struct TGridRow {
-  int From = 0, To = 0, Action = 0;
-};
-// The rows the plan window shows for plan day `day`: the entry carried over from the night
-// before, then the day's own entries by their first hour.
-std::vector<TGridRow> GridRows(const TPlan &plan, int day);
 // The plan of these entries, placed one after another as the plan window places them.
 TPlan PlanOf(const std::vector<TPlanEntry> &entries);
 // Whether the player could have made this plan by hand: every entry an action of the add-entry

@@ -1,6 +1,8 @@
 // How a game ends: death when a vital level reaches 0, the game-over sequence shared with the
 // expulsion after a session, and the score the rating table ranks students by.
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "student.h"
 
@@ -30,6 +32,11 @@ void Say(const TStudentHooks &hooks, const std::string &text) {
 void TStudent::CheckDeath() {
   if (Health == 0 || Beer == 0 || Food == 0 || Hmm == 0 || Happy == 0)
     ReportDeaths(*this);
+}
+
+bool TStudent::Expelled() const {
+  return Over && std::all_of(std::begin(Vitals), std::end(Vitals),
+                             [this](const TVital &v) { return this->*v.Level > 0; });
 }
 
 void TStudent::GameOver() {

@@ -115,6 +115,15 @@ std::uint64_t RunSeed(std::uint64_t seed, int run) {
   return z ^ (z >> 31);
 }
 
+TForecast PlanForecast(const TStudent &s, const TPlan &plan, unsigned threads, int runs,
+                       std::uint64_t seed) {
+  TStudent on;
+  on.AssignGame(s);
+  on.Plan = plan;
+  const int toSession = HoursToSession(on);
+  return PlayForecast(on, {toSession > 0 ? toSession : WeekHours, runs, seed}, threads);
+}
+
 int HoursToSession(const TStudent &s) {
   if (s.Day >= SessionDay || s.Day < 0)
     return 0;

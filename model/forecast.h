@@ -116,6 +116,12 @@ private:
 
 // The whole forecast on `threads` threads, the calling one among them.
 TForecast PlayForecast(const TStudent &from, TForecastRequest request, unsigned threads);
+// The forecast of the student on another plan, up to the session when one lies ahead, else over
+// the coming week: how the adviser's window and the command line set a proposal beside the
+// player's own plan.
+TForecast PlanForecast(const TStudent &s, const TPlan &plan, unsigned threads,
+                       int runs = TForecastRequest{}.Runs,
+                       std::uint64_t seed = TForecastRequest{}.Seed);
 
 // The whole forecast on the calling thread.
 TForecast Forecast(const TStudent &from, TForecastRequest request = {});

@@ -16,6 +16,22 @@ std::string Signed(std::int32_t v) {
   return "0";
 }
 
+// The forecast runs to the session, or over a span of its own.
+bool ToSession(const TForecast &f) { return f.SessionHour > 0 && f.Hours == f.SessionHour; }
+
+std::string Span(const TForecast &f) {
+  return ToSession(f)           ? "до сессии"
+         : f.Hours == WeekHours ? "всю неделю"
+                                : "следующие " + DurationText(f.Hours);
+}
+
+std::string EveryRunLives(const TForecast &f) {
+  return ToSession(f) ? "До сессии студент доживает во всех прогонах."
+                      : "Студент живёт " + Span(f) + " во всех прогонах.";
+}
+
+const char *const DeadAtStart = "Студент умер: игра окончена.";
+
 } // namespace
 
 const char *DeathWords(int cause) {
@@ -74,17 +90,14 @@ std::string ForecastSentences(const TForecast &f) {
     ++byCause[static_cast<std::size_t>(c)];
   }
   if (deadAtStart == f.Runs)
-    return "Студент умер: игра окончена.";
+    return DeadAtStart;
   const int dead = static_cast<int>(deathHours.size());
 
-  const bool toSession = f.SessionHour > 0 && f.Hours == f.SessionHour;
-  const std::string span = toSession              ? "до сессии"
-                           : f.Hours == WeekHours ? "всю неделю"
-                                                  : "следующие " + DurationText(f.Hours);
+  const bool toSession = ToSession(f);
+  const std::string span = Span(f);
   std::string text;
   if (dead == 0) {
-    text = toSession ? "До сессии студент доживает во всех прогонах."
-                     : "Студент живёт " + span + " во всех прогонах.";
+    text = EveryRunLives(f);
   } else {
     // The typical death is the middle one of the runs that die; the earliest alone would read
     // like the day he dies.
@@ -129,6 +142,20 @@ std::string ForecastSentences(const TForecast &f) {
         "; отчислят с вероятностью " + std::to_string(Per100(f.Session.Expelled, f.Runs)) + "%.";
   }
   return text;
+}
+
+std::string ForecastVerdict(const TForecast &f) {
+  if (f.Runs <= 0)
+    return {};
+  int dead = 0, deadAtStart = 0;
+  for (std::size_t r = 0; r < f.DeathCause.size(); ++r)
+    if (f.DeathCause[r] != NoDeath) {
+      ++dead;
+      deadAtStart += f.DeathHour[r] == 0;
+    }
+  if (deadAtStart == f.Runs)
+    return DeadAtStart;
+  return dead == 0 ? EveryRunLives(f) : "Студент может умереть.";
 }
 
 std::string ActionHourText(const TStudent &s, int n) {

@@ -17,5 +17,9 @@ std::string DurationText(int hours);
 // Two or three sentences on the forecast: when and from what the student may die, or that he
 // lives through it in every run, and the session's marks and expulsion when it is in reach.
 std::string ForecastSentences(const TForecast &f);
+// What those sentences come to without their numbers: the student dead, living through every
+// run (over the span the forecast covers), or dying in some. The same for the same outlook
+// however the hours and shares move, so that only a change of it is worth telling.
+std::string ForecastVerdict(const TForecast &f);
 // "За час: Настрой +2…+3, Пиво +1…+2, Деньги −1" and whether the action may start now.
 std::string ActionHourText(const TStudent &s, int n);

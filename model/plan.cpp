@@ -66,10 +66,10 @@ void TStudent::PlanNightSleep(int day, bool on) {
   SwitchEntry(day, NightSleepHour, Act::Sleep, on);
 }
 
-std::vector<TDayRow> TStudent::DayRows(int day) const {
+std::vector<TDayRow> DayRows(const TPlan &plan, int day) {
   std::vector<TDayRow> rows;
   const int before = (day + 6) % 7;
-  const auto &prev = Plan[static_cast<std::size_t>(before)];
+  const auto &prev = plan[static_cast<std::size_t>(before)];
   for (int h = 23; h >= 1; --h) {
     const TPlanCell c = prev[static_cast<std::size_t>(h)];
     if (c.Action != 0 && h + c.Hours > 24) {
@@ -77,7 +77,7 @@ std::vector<TDayRow> TStudent::DayRows(int day) const {
       break;
     }
   }
-  const auto &own = Plan[static_cast<std::size_t>(day)];
+  const auto &own = plan[static_cast<std::size_t>(day)];
   for (int h = 0; h <= 23; ++h) {
     const TPlanCell c = own[static_cast<std::size_t>(h)];
     if (c.Action != 0)

@@ -41,6 +41,10 @@ struct TMarkRow {
 };
 
 using TPlan = std::array<std::array<TPlanCell, 24>, 7>; // [day 0..6, 0 = Sunday][hour]
+// The rows of plan day `day`, as the plan window, the adviser's window and the command line
+// show them: first the entry carried over from the day before (the latest that runs past
+// midnight), if any; then the day's own entries by start hour.
+std::vector<TDayRow> DayRows(const TPlan &plan, int day);
 using TMarks = std::array<std::array<TMarkRow, 6>, 11>; // [semester 1..10][row 1..5]; 0 unused
 
 // Everything the model asks of the world outside it. Empty hooks are skipped, except WallStamp
@@ -96,6 +100,8 @@ public:
   // Set by GameOver, cleared by a new game or a load: a dead or expelled student does nothing
   // more. Never saved.
   bool Over = false;
+  // Over and every vital level above 0: the session ended the game, no death did.
+  bool Expelled() const;
   TShortString<20> Name;
   TShortString<6> Univer;
   std::uint8_t ActionLeft = 0;
@@ -151,9 +157,8 @@ public:
   static std::uint8_t PlanHour(std::int32_t offset);
   void PlanAction(int day, int hour, int action, std::uint8_t length);
   void UnplanAction(int day, int hour);
-  // The rows of a day: first the entry carried over from the day before (the latest that runs
-  // past midnight), if any; then the day's own entries by start hour.
-  std::vector<TDayRow> DayRows(int day) const;
+  // The rows of a day of his plan (::DayRows).
+  std::vector<TDayRow> DayRows(int day) const { return ::DayRows(Plan, day); }
   // The two entries of a day the plan has a switch for: lectures from 8:00 and night sleep from
   // 23:00, each planned with its action's usual length. Switching one off removes the entry only
   // if that action still starts at that hour.

@@ -354,6 +354,36 @@ TEST(Forecast, SentencesOfCraftedForecasts) {
   }
 }
 
+// The verdict leaves the numbers out: deaths at other hours or in other shares are the same
+// verdict, and only living or dying changes it.
+TEST(Forecast, TheVerdictLeavesTheNumbersOut) {
+  constexpr int Hunger = static_cast<int>(TSeries::Food), Love = static_cast<int>(TSeries::Hmm);
+  struct {
+    const char *Name;
+    std::vector<int> Hours, Causes;
+    const char *Expected;
+  } cases[] = {
+      {"one death hour", {6, 6}, {Hunger, Hunger}, "Студент может умереть."},
+      {"another death hour", {30, 30}, {Hunger, Hunger}, "Студент может умереть."},
+      {"typical and earliest, some live",
+       {66, 82, 0},
+       {Love, Hunger, NoDeath},
+       "Студент может умереть."},
+      {"every run lives", {0, 0}, {NoDeath, NoDeath}, "Студент живёт всю неделю во всех прогонах."},
+      {"dead at the start", {0, 0}, {Hunger, Hunger}, "Студент умер: игра окончена."},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    TForecast f;
+    f.Runs = static_cast<int>(c.Causes.size());
+    f.Hours = WeekHours;
+    f.DeathHour = c.Hours;
+    f.DeathCause = c.Causes;
+    EXPECT_EQ(ForecastVerdict(f), c.Expected);
+  }
+  EXPECT_EQ(ForecastVerdict(TForecast{}), "");
+}
+
 TEST(Forecast, WhatAnHourOfAnActionDoes) {
   TLiving real;
   real.At(0, 12);
