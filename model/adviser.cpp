@@ -17,7 +17,6 @@ namespace {
 using Act::Lectures;
 using Act::Sleep;
 constexpr int LecturesHour = TStudent::LectureHour, NightHour = TStudent::NightSleepHour;
-constexpr int AlarmLine = Alarm::Threshold;
 // Runs judged at a time by one thread.
 constexpr int RunsAtATime = 4;
 
@@ -318,7 +317,7 @@ TPlanScore TAdviser::Score(const std::vector<TRunVerdict> &runs, const TPlan &pl
                      marks.end());
     s.Marks = marks[marks.size() / 2];
   }
-  s.Margin = static_cast<int>(lowest / std::max(1, s.Runs)) - AlarmLine;
+  s.Margin = static_cast<int>(lowest / std::max(1, s.Runs)) - Alarm::Threshold;
   s.Money = money / std::max(1, s.Runs);
   s.Changes = Changes(Own, PlanEntries(plan));
   return s;
@@ -480,34 +479,4 @@ TAdvice TAdviser::Run(const std::atomic<bool> *cancel,
     why = "до сессии он доживает, но знаний не хватает: его отчисляют в каждом прогоне.";
   advice.Why = "Спасти студента не удаётся: " + why;
   return advice;
-}
-
-TPlanOutlook Outlook(const TForecast &f) {
-  TPlanOutlook o;
-  const bool session = f.SessionHour > 0;
-  o.AliveOf100 = session ? Per100(f.Session.Sat - f.Session.Expelled, f.Runs)
-                         : Per100(f.Runs - f.DeadBy(f.Hours), f.Runs);
-  if (session && f.Session.Sat > 0)
-    for (int row = 1; row <= 5; ++row)
-      o.Marks += std::to_string(f.Session.MedianMark(row)) + (row < 5 ? ", " : "");
-  int first = -1, cause = NoDeath;
-  for (std::size_t r = 0; r < f.DeathCause.size(); ++r)
-    if (f.DeathCause[r] != NoDeath && (first < 0 || f.DeathHour[r] < first)) {
-      first = f.DeathHour[r];
-      cause = f.DeathCause[r];
-    }
-  if (first >= 0) {
-    o.FirstDanger = "через " + DurationText(first) + " " + DeathWords(cause);
-    return o;
-  }
-  // No death: the first hour a level's lowest tenth falls to the alarm line.
-  for (std::size_t h = 0; h < f.Spread.size(); ++h)
-    for (std::size_t g = 0; g < VitalCount; ++g)
-      if (f.Spread[h][g].P10 <= AlarmLine) {
-        o.FirstDanger = SeriesName(static_cast<TSeries>(g)) + " до 30% через " +
-                        DurationText(static_cast<int>(h));
-        return o;
-      }
-  o.FirstDanger = "нет";
-  return o;
 }

@@ -88,12 +88,3 @@ private:
 
   TPlanScore Score(const std::vector<TRunVerdict> &runs, const TPlan &plan) const;
 };
-
-// What the forecast of a plan says for the adviser's window and the command line: "alive at
-// the session in 97 of 100 runs, expected marks 4, 4, 3, 4, 5, first danger".
-struct TPlanOutlook {
-  int AliveOf100 = 0;
-  std::string Marks;       // "4, 4, 3, 4, 5", or empty when no run sits the session
-  std::string FirstDanger; // "Через 2 дня 3 часа от голода", or "нет"
-};
-TPlanOutlook Outlook(const TForecast &f);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "alarm.h"
 #include "calendar.h"
 #include "numerals.h"
 
@@ -134,13 +135,9 @@ std::string ForecastSentences(const TForecast &f) {
       text += " Не выживает ни один прогон.";
   }
 
-  if (f.SessionHour > 0 && f.Session.Sat > 0) {
-    text += " Ожидаемые оценки на сессии: ";
-    for (int row = 1; row <= 5; ++row)
-      text += std::to_string(f.Session.MedianMark(row)) + (row < 5 ? ", " : "");
-    text +=
-        "; отчислят с вероятностью " + std::to_string(Per100(f.Session.Expelled, f.Runs)) + "%.";
-  }
+  if (const std::string marks = ExpectedMarks(f); !marks.empty())
+    text += " Ожидаемые оценки на сессии: " + marks + "; отчислят с вероятностью " +
+            std::to_string(Per100(f.Session.Expelled, f.Runs)) + "%.";
   return text;
 }
 
@@ -156,6 +153,42 @@ std::string ForecastVerdict(const TForecast &f) {
   if (deadAtStart == f.Runs)
     return DeadAtStart;
   return dead == 0 ? EveryRunLives(f) : "Студент может умереть.";
+}
+
+std::string ExpectedMarks(const TForecast &f) {
+  std::string marks;
+  if (f.SessionHour > 0 && f.Session.Sat > 0)
+    for (int row = 1; row <= 5; ++row)
+      marks += std::to_string(f.Session.MedianMark(row)) + (row < 5 ? ", " : "");
+  return marks;
+}
+
+TPlanOutlook Outlook(const TForecast &f) {
+  TPlanOutlook o;
+  const bool session = f.SessionHour > 0;
+  o.AliveOf100 = session ? Per100(f.Session.Sat - f.Session.Expelled, f.Runs)
+                         : Per100(f.Runs - f.DeadBy(f.Hours), f.Runs);
+  o.Marks = ExpectedMarks(f);
+  int first = -1, cause = NoDeath;
+  for (std::size_t r = 0; r < f.DeathCause.size(); ++r)
+    if (f.DeathCause[r] != NoDeath && (first < 0 || f.DeathHour[r] < first)) {
+      first = f.DeathHour[r];
+      cause = f.DeathCause[r];
+    }
+  if (first >= 0) {
+    o.FirstDanger = "через " + DurationText(first) + " " + DeathWords(cause);
+    return o;
+  }
+  // No death: the first hour a level's lowest tenth falls to the alarm line.
+  for (std::size_t h = 0; h < f.Spread.size(); ++h)
+    for (std::size_t g = 0; g < VitalCount; ++g)
+      if (Alarm::IsLow(f.Spread[h][g].P10)) {
+        o.FirstDanger = SeriesName(static_cast<TSeries>(g)) + " до 30% через " +
+                        DurationText(static_cast<int>(h));
+        return o;
+      }
+  o.FirstDanger = "нет";
+  return o;
 }
 
 std::string ActionHourText(const TStudent &s, int n) {

@@ -21,5 +21,15 @@ std::string ForecastSentences(const TForecast &f);
 // run (over the span the forecast covers), or dying in some. The same for the same outlook
 // however the hours and shares move, so that only a change of it is worth telling.
 std::string ForecastVerdict(const TForecast &f);
+// The five expected marks of the session, "4, 4, 3, 4, 5"; empty when no run sits it.
+std::string ExpectedMarks(const TForecast &f);
+// What the forecast of a plan says for the adviser's window and the command line: "alive at
+// the session in 97 of 100 runs, expected marks 4, 4, 3, 4, 5, first danger".
+struct TPlanOutlook {
+  int AliveOf100 = 0;
+  std::string Marks;       // "4, 4, 3, 4, 5", or empty when no run sits the session
+  std::string FirstDanger; // "Через 2 дня 3 часа от голода", or "нет"
+};
+TPlanOutlook Outlook(const TForecast &f);
 // "За час: Настрой +2…+3, Пиво +1…+2, Деньги −1" and whether the action may start now.
 std::string ActionHourText(const TStudent &s, int n);
